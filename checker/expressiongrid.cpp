@@ -1,0 +1,85 @@
+#include "expressiongrid.h"
+
+#include "encoding.h"
+#include "kanjitable.h"
+
+#include <vector>
+
+ExpressionGrid::ExpressionGrid(const KanjiTable &table, ExpressionGridView &view)
+    : m_table(table)
+    , m_view(view)
+{
+}
+
+const std::string &ExpressionGrid::letter(int slot) const
+{
+    static const std::string empty;
+    if (slot < 0 || slot >= static_cast<int>(m_letters.size()))
+        return empty;
+    return m_letters[static_cast<size_t>(slot)];
+}
+
+// The entry text, the selection, the highlight and the info line stay as they are.
+void ExpressionGrid::splitExpression()
+{
+    const std::string text = m_view.getEntryText();
+    for (int cell = 0; cell < m_maxLetters; ++cell) {
+        m_view.setCellText(cell, {});
+        m_letters[static_cast<size_t>(cell) + 1].clear();
+    }
+    // One letter more than fits tells whether the text is too long, without
+    // cutting up all of a long paste.
+    std::vector<std::string> letters = splitCharacters(text, static_cast<size_t>(m_maxLetters) + 1);
+    if (letters.size() > static_cast<size_t>(m_maxLetters)) {
+        m_view.showNotice("We will take the first " + std::to_string(m_maxLetters)
+                          + " letters only!");
+        letters.pop_back();
+    }
+    for (size_t i = 0; i < letters.size(); ++i) {
+        m_view.setCellText(static_cast<int>(i), letters[i]);
+        m_letters[i + 1] = std::move(letters[i]);
+    }
+}
+
+void ExpressionGrid::selectCell(int cell)
+{
+    if (cell < 0 || cell >= m_maxLetters)
+        return;
+    m_view.setCellHighlight(m_selectedCell, false);
+    m_selectedCell = static_cast<std::int16_t>(cell);
+    m_view.setInfoLine({});
+    const int record = findKanji(m_letters[static_cast<size_t>(cell) + 1]);
+    if (record == 0)
+        return;
+    m_view.setCellHighlight(cell, true);
+    m_view.setInfoLine(infoLine(record));
+}
+
+// A failed read of the clipboard keeps the entry text: nothing the learner typed
+// is lost to it. A clipboard without text empties the entry.
+void ExpressionGrid::pasteExpression()
+{
+    if (const auto text = m_view.clipboardText())
+        m_view.setEntryText(*text);
+}
+
+// The lowest record whose Kanji is the letter, compared as Shift-JIS codes; 0 when
+// none is. A letter without a Shift-JIS code is no table kanji.
+int ExpressionGrid::findKanji(const std::string &letter) const
+{
+    const auto code = toShiftJis(letter);
+    if (!code)
+        return 0;
+    for (int record = 1; record <= m_table.recordCount(); ++record) {
+        if (m_table.cell(Kanji, record) == *code)
+            return record;
+    }
+    return 0;
+}
+
+std::string ExpressionGrid::infoLine(int record) const
+{
+    return fromShiftJis(m_table.cell(Kunyomi, record)) + "; "
+        + fromShiftJis(m_table.cell(Onyomi, record)) + "; "
+        + fromShiftJis(m_table.cell(English, record));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The dictionary window (object name "Form1"), the first window on view.
+//
+//   DictionaryWindow   lays out the controls and shows the dictionary on them
+//   DictionaryState    does every lookup, browsing step and readings toggle
+//
+// One click, "Search for the word": the button calls DictionaryState::searchWord,
+// which reads Text1 through getEntryBoxText() and fills the labels through
+// setSlotText(), or shows its notice through showNotice().
+// "Check Expression" and "Exit" only emit a signal: the program switches windows
+// and ends.
+
+#include "dictionarystate.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class KanjiTable;
+class QLineEdit;
+
+class DictionaryWindow final : public QMainWindow, private DictionaryView
+{
+    Q_OBJECT
+public:
+    explicit DictionaryWindow(const KanjiTable &table, QWidget *parent = nullptr);
+
+signals:
+    void checkExpressionRequested();
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls(QWidget *client);
+    void createButtons(QWidget *client);
+    void bindElements();
+    void setStartState();
+
+    void setSlotText(DictionaryElement element, const std::string &text) override;
+    std::string getEntryBoxText() const override;
+    void setShown(DictionaryElement element, bool shown) override;
+    void showNotice(const std::string &text) override;
+    std::string askText(const std::string &prompt) override;
+
+    QWidget *control(const char *name) const;
+
+    DictionaryState m_state;
+    QLineEdit *m_entry = nullptr;
+    std::map<DictionaryElement, QWidget *> m_elements;
+};

@@ -1,0 +1,71 @@
+#include "kanjitable.h"
+
+#include "encoding.h"
+#include "recordlines.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+KanjiTable::KanjiTable()
+    : m_cells(size_t { FieldCapacity } * RecordCapacity)
+{
+}
+
+void KanjiTable::loadBuiltInRecords()
+{
+    std::vector<std::string> lines;
+    lines.reserve(builtInRecordLines.size());
+    for (std::string_view line : builtInRecordLines) {
+        auto shiftJis = toShiftJis(line);
+        if (!shiftJis)
+            throw std::logic_error("a built-in record line has no Shift-JIS form");
+        lines.push_back(std::move(*shiftJis));
+    }
+    load(lines);
+}
+
+void KanjiTable::load(std::span<const std::string> shiftJisLines)
+{
+    const size_t count = std::min(shiftJisLines.size(), size_t { RecordCapacity - 1 });
+    for (size_t n = 1; n <= count; ++n)
+        at(Level, static_cast<int>(n)) = shiftJisLines[n - 1];
+    m_recordCount = static_cast<std::int16_t>(count);
+    splitRecords();
+}
+
+const std::string &KanjiTable::cell(int field, int record) const
+{
+    static const std::string empty;
+    if (field < 0 || field >= FieldCapacity || record < 0 || record >= RecordCapacity)
+        return empty;
+    return m_cells[field * RecordCapacity + record];
+}
+
+void KanjiTable::splitRecords()
+{
+    for (int record = 1; record <= m_recordCount; ++record)
+        splitRecord(record);
+}
+
+// Cuts the line held in field Level at its commas. A comma is never part of a
+// two-byte code, so walking bytes cuts only between characters. Text after an
+// eighth comma has no field to go to and is dropped.
+void KanjiTable::splitRecord(int record)
+{
+    const std::string line = at(Level, record);
+    std::string gathered;
+    int field = 1;
+    for (char c : line) {
+        if (c != ',') {
+            gathered.push_back(c);
+            continue;
+        }
+        if (field >= Level)
+            break;
+        at(field, record) = std::move(gathered);
+        gathered.clear();
+        ++field;
+    }
+    at(field, record) = std::move(gathered);
+}

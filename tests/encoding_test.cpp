@@ -1,0 +1,83 @@
+#include "encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string text;
+    for (int v : values)
+        text.push_back(static_cast<char>(v));
+    return text;
+}
+
+struct ShiftJisCase {
+    const char *name;
+    std::string utf8;
+    std::optional<std::string> shiftJis;
+};
+
+class ToShiftJis : public testing::TestWithParam<ShiftJisCase> { };
+
+TEST_P(ToShiftJis, ConvertsOrRefuses)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(toShiftJis(c.utf8), c.shiftJis);
+    if (c.shiftJis) {
+        EXPECT_EQ(fromShiftJis(*c.shiftJis), c.utf8);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToShiftJis,
+    testing::Values(
+        ShiftJisCase { "Ascii", "bad; mouth 12", "bad; mouth 12" },
+        ShiftJisCase { "Empty", "", "" },
+        ShiftJisCase { "KanjiWithLetterSecondByte", "烏", bytes({ 0x89, 0x47 }) },
+        ShiftJisCase { "Kanji", "悪", bytes({ 0x88, 0xAB }) },
+        ShiftJisCase { "Hiragana", "ひ", bytes({ 0x82, 0xD0 }) },
+        ShiftJisCase { "IdeographicSpace", "人口　j", bytes({ 0x90, 0x6C, 0x8C, 0xFB, 0x81, 0x40, 'j' }) },
+        ShiftJisCase { "FullWidthDigit", "２", bytes({ 0x82, 0x51 }) },
+        ShiftJisCase { "Emoji", "\U0001F600", std::nullopt },
+        ShiftJisCase { "EmojiAmongLetters", "bad\U0001F600", std::nullopt },
+        ShiftJisCase { "Korean", "한", std::nullopt },
+        ShiftJisCase { "InvalidUtf8", "ba\xFF", std::nullopt }),
+    [](const auto &info) { return info.param.name; });
+
+TEST(ToShiftJis, RefusesACharacterWhoseCodeStandsForAnother)
+{
+    // Code page 932 gives U+2225 and U+2016 one code; only one of them reads back.
+    const auto parallel = toShiftJis("\u2225");
+    const auto doubleBar = toShiftJis("\u2016");
+    EXPECT_NE(parallel.has_value(), doubleBar.has_value());
+}
+
+TEST(FromShiftJis, ReplacesBrokenBytesAndGoesOn)
+{
+    EXPECT_EQ(fromShiftJis(bytes({ 'a', 0x88 })), "a\uFFFD");
+    EXPECT_EQ(fromShiftJis(bytes({ 0xFF, 0x88, 0xAB })), "\uFFFD悪");
+}
+
+TEST(CodePoints, RoundTripAndReplaceWhatIsNotUnicode)
+{
+    EXPECT_EQ(toCodePoints("aひ\U0001F600"), std::u32string(U"aひ\U0001F600"));
+    EXPECT_EQ(fromCodePoints(U"aひ\U0001F600"), "aひ\U0001F600");
+    EXPECT_EQ(toCodePoints("a\xC3"), std::u32string(U"a\uFFFD"));
+    EXPECT_EQ(fromCodePoints(std::u32string { U'a', char32_t { 0xD800 }, char32_t { 0x110000 } }),
+              "a\uFFFD\uFFFD");
+}
+
+TEST(SplitCharacters, CutsWholeCharacters)
+{
+    using Letters = std::vector<std::string>;
+    EXPECT_EQ(splitCharacters(""), Letters {});
+    EXPECT_EQ(splitCharacters("日本語を"), (Letters { "日", "本", "語", "を" }));
+    EXPECT_EQ(splitCharacters("a \U0001F600b"), (Letters { "a", " ", "\U0001F600", "b" }));
+    // A combining accent is a character of its own.
+    EXPECT_EQ(splitCharacters("e\u0301"), (Letters { "e", "\u0301" }));
+    EXPECT_EQ(splitCharacters("a\xFF\xE6\x97"), (Letters { "a", "\xFF", "\xE6", "\x97" }));
+    EXPECT_EQ(splitCharacters("日本語を", 2), (Letters { "日", "本" }));
+}
+
+} // namespace
