@@ -22,7 +22,7 @@ void applyLook(QApplication &app)
     // The design faces are Windows fonts. Latin text goes to faces of a like
     // build; faces that show Japanese go to IPA's Gothic faces, which hold both.
     QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "DejaVu Sans" });
-    QFont::insertSubstitutions("Tahoma", { "DejaVu Sans", "Liberation Sans" });
+    QFont::insertSubstitutions("Tahoma", { "Liberation Sans", "DejaVu Sans" });
     QFont::insertSubstitutions("Lucida Sans Unicode", { "DejaVu Sans", "IPAPGothic" });
     QFont::insertSubstitutions("IMSIMayfield", { "IPAPGothic", "IPAGothic" });
     QFont::insertSubstitutions("MS Gothic", { "IPAGothic", "IPAPGothic" });
