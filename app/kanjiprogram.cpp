@@ -10,20 +10,24 @@ KanjiProgram::KanjiProgram()
     m_table->loadBuiltInRecords();
     m_dictionary = std::make_unique<DictionaryWindow>(*m_table);
     connect(m_dictionary.get(), &DictionaryWindow::checkExpressionRequested, this,
-            &KanjiProgram::openChecker);
+        &KanjiProgram::openChecker);
     connect(m_dictionary.get(), &DictionaryWindow::exitRequested, this, &KanjiProgram::exitProgram);
 }
 
 KanjiProgram::~KanjiProgram() = default;
 
-void KanjiProgram::start() { m_dictionary->show(); }
+void KanjiProgram::start()
+{
+    m_dictionary->show();
+}
 
 void KanjiProgram::openChecker()
 {
     m_dictionary->hide();
     if (!m_checker) {
         m_checker = std::make_unique<CheckerWindow>(*m_table);
-        connect(m_checker.get(), &CheckerWindow::backToMainRequested, this, &KanjiProgram::backToMain);
+        connect(
+            m_checker.get(), &CheckerWindow::backToMainRequested, this, &KanjiProgram::backToMain);
     }
     m_checker->show();
 }

@@ -10,11 +10,17 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 const char *const DialogTitle = "Tamsfield University";
 
-int pixels(int twips) { return qRound(twips / TwipsPerPixel); }
+int pixels(int twips)
+{
+    return qRound(twips / TwipsPerPixel);
+}
 
 } // namespace
 
-QColor windowBackColor() { return QColor(0xB0, 0xC4, 0xDE); }
+QColor windowBackColor()
+{
+    return QColor(0xB0, 0xC4, 0xDE);
+}
 
 void applyLook(QApplication &app)
 {

@@ -18,7 +18,10 @@ class QWidget;
 QColor windowBackColor();
 
 /** The highlight of a grid cell. */
-inline QColor highlightColor() { return QColor(255, 255, 255); }
+inline QColor highlightColor()
+{
+    return QColor(255, 255, 255);
+}
 
 /** Style, default font and the mapping of the design faces to installed ones. */
 void applyLook(QApplication &app);

@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
     applyLook(app);
     KanjiProgram program;
-    QObject::connect(&program, &KanjiProgram::ended, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &program, &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();
     return app.exec();
 }

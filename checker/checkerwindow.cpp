@@ -16,14 +16,73 @@ namespace {
 
 constexpr int CellTop[] = { 2160, 2640, 3240, 3720 };
 constexpr int CellLeft[CheckerWindow::CellCount] = {
-    240,  720,  1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5400, 5880, 6360, 6720, // row 1
-    240,  720,  1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5280, 5760, 6240, 6720, // row 2
-    240,  720,  1080, 1560, 2040, 2400, 2880, 3360, 3720, 4200, 4680, 5040, 5520, 6000, 6360, 6840,
-    120,  600,  960,  1440, 1920, 2280, 2760, 3240, 3600, 4080, 4560, 4920, 5400, 5880, 6240, 6720,
+    240,
+    720,
+    1200,
+    1680,
+    2160,
+    2520,
+    3000,
+    3480,
+    3960,
+    4440,
+    4920,
+    5400,
+    5880,
+    6360,
+    6720, // row 1
+    240,
+    720,
+    1200,
+    1680,
+    2160,
+    2520,
+    3000,
+    3480,
+    3960,
+    4440,
+    4920,
+    5280,
+    5760,
+    6240,
+    6720, // row 2
+    240,
+    720,
+    1080,
+    1560,
+    2040,
+    2400,
+    2880,
+    3360,
+    3720,
+    4200,
+    4680,
+    5040,
+    5520,
+    6000,
+    6360,
+    6840,
+    120,
+    600,
+    960,
+    1440,
+    1920,
+    2280,
+    2760,
+    3240,
+    3600,
+    4080,
+    4560,
+    4920,
+    5400,
+    5880,
+    6240,
+    6720,
 };
 constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, 62 };
 
-struct FormRow {
+struct FormRow
+{
     const char *caption;
     int top;
     int boxWidth;
@@ -33,11 +92,16 @@ struct FormRow {
 
 // One row for each verb form, in form order: Check1..Check10 and Label5..Label14.
 const FormRow FormRows[] = {
-    { "dictionary-form:", 360, 1575, 1215, 255 },  { "masu-form:", 720, 1335, 1215, 255 },
-    { "ta-form:", 960, 1095, 1212, 252 },          { "te-form:", 1200, 1215, 1212, 252 },
-    { "Imperative form:", 1440, 1815, 1212, 252 }, { "Conditional-form:", 1680, 1815, 1212, 252 },
-    { "Volitional form:", 1920, 1455, 1212, 252 }, { "nai-form:", 2160, 1335, 1212, 252 },
-    { "Passive-form:", 2400, 1695, 1212, 252 },    { "Causative-form:", 2640, 1695, 1212, 252 },
+    { "dictionary-form:", 360, 1575, 1215, 255 },
+    { "masu-form:", 720, 1335, 1215, 255 },
+    { "ta-form:", 960, 1095, 1212, 252 },
+    { "te-form:", 1200, 1215, 1212, 252 },
+    { "Imperative form:", 1440, 1815, 1212, 252 },
+    { "Conditional-form:", 1680, 1815, 1212, 252 },
+    { "Volitional form:", 1920, 1455, 1212, 252 },
+    { "nai-form:", 2160, 1335, 1212, 252 },
+    { "Passive-form:", 2400, 1695, 1212, 252 },
+    { "Causative-form:", 2640, 1695, 1212, 252 },
 };
 
 // Check boxes by number, in the order that Tab moves the focus.
@@ -87,10 +151,11 @@ void CheckerWindow::createGridControls()
 {
     const QFont small = designFont("Lucida Sans Unicode", 7.5);
     auto *paste = place(new WrappingButton("or Paste from other source", this), "Command3",
-                        twipsRect(4680, 0, 1332, 492));
+        twipsRect(4680, 0, 1332, 492));
     paste->setFont(small);
-    auto *caption = place(new DesignLabel("Enter any kanji expression (on Japanese O/S only):", this),
-                          "Label3", twipsRect(120, 120, 4575, 375));
+    auto *caption
+        = place(new DesignLabel("Enter any kanji expression (on Japanese O/S only):", this),
+            "Label3", twipsRect(120, 120, 4575, 375));
     caption->setFont(designFont("Lucida Sans Unicode", 7.5, true));
     place(new DesignLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255))
         ->setFont(designFont("Lucida Sans Unicode", 9.75));
@@ -99,10 +164,10 @@ void CheckerWindow::createGridControls()
     m_infoLine = place(new DesignLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
     m_infoLine->setFont(designFont("Lucida Sans Unicode", 12));
     auto *split = place(new WrappingButton("RUN and click on any kanji below:", this), "Command1",
-                        twipsRect(240, 1560, 3615, 375));
+        twipsRect(240, 1560, 3615, 375));
     split->setFont(small);
-    auto *back
-        = place(new WrappingButton("Back to Main", this), "Command5", twipsRect(4680, 1560, 1332, 372));
+    auto *back = place(
+        new WrappingButton("Back to Main", this), "Command5", twipsRect(4680, 1560, 1332, 372));
 
     connect(paste, &QPushButton::clicked, this, [this] { m_grid.pasteExpression(); });
     connect(split, &QPushButton::clicked, this, [this] { m_grid.splitExpression(); });
@@ -117,7 +182,7 @@ void CheckerWindow::createCells()
     for (int cell = 0; cell < CellCount; ++cell) {
         const int width = cell == 13 ? 255 : 375;
         auto *label = place(new DesignLabel("", this), "Label2",
-                            twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255));
+            twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255));
         label->setProperty("index", cell);
         label->setFont(font);
         label->setAutoFillBackground(true);
@@ -129,19 +194,21 @@ void CheckerWindow::createCells()
 
 void CheckerWindow::createVerbPanel()
 {
-    place(new DesignLabel("Enter any verb in romaji:", this), "Label15", twipsRect(120, 4080, 1215, 375));
+    place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
+        twipsRect(120, 4080, 1215, 375));
     m_verb = place(new QLineEdit(this), "Text2", twipsRect(1440, 4080, 1215, 375));
-    auto *run = place(new WrappingButton("RUN", this), "Command4", twipsRect(1440, 4680, 1215, 375));
+    auto *run
+        = place(new WrappingButton("RUN", this), "Command4", twipsRect(1440, 4680, 1215, 375));
     connect(run, &QPushButton::clicked, this, &CheckerWindow::runVerbPanel);
 
-    auto *frame = place(new QGroupBox("Select one or more:", this), "Frame1",
-                        twipsRect(2880, 4080, 3615, 3135));
+    auto *frame = place(
+        new QGroupBox("Select one or more:", this), "Frame1", twipsRect(2880, 4080, 3615, 3135));
     for (size_t i = 0; i < std::size(FormRows); ++i) {
         const FormRow &row = FormRows[i];
         const std::string boxName = "Check" + std::to_string(i + 1);
         const std::string labelName = "Label" + std::to_string(i + 5);
         auto *box = place(new QCheckBox(row.caption, frame), boxName.c_str(),
-                          twipsRect(120, row.top, row.boxWidth, 255));
+            twipsRect(120, row.top, row.boxWidth, 255));
         box->setChecked(true);
         auto *label = new DesignLabel(QString::fromStdString(labelName), frame);
         place(label, labelName.c_str(), twipsRect(2040, row.top, row.labelWidth, row.labelHeight));
@@ -152,11 +219,12 @@ void CheckerWindow::createVerbPanel()
 
 void CheckerWindow::setTabOrderAndFocus()
 {
-    std::vector<QWidget *> order { findChild<QWidget *>("Command3"), findChild<QWidget *>("Command1"),
-                                   m_expression };
+    std::vector<QWidget *> order { findChild<QWidget *>("Command3"),
+        findChild<QWidget *>("Command1"), m_expression };
     for (int number : CheckBoxTabOrder)
         order.push_back(m_formBoxes[static_cast<size_t>(number - 1)]);
-    order.insert(order.end(), { findChild<QWidget *>("Command4"), m_verb, findChild<QWidget *>("Command5") });
+    order.insert(order.end(),
+        { findChild<QWidget *>("Command4"), m_verb, findChild<QWidget *>("Command5") });
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
@@ -185,7 +253,10 @@ void CheckerWindow::closeEvent(QCloseEvent *event)
     emit backToMainRequested();
 }
 
-std::string CheckerWindow::getEntryText() const { return m_expression->text().toStdString(); }
+std::string CheckerWindow::getEntryText() const
+{
+    return m_expression->text().toStdString();
+}
 
 void CheckerWindow::setEntryText(const std::string &text)
 {

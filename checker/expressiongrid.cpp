@@ -8,8 +8,7 @@
 ExpressionGrid::ExpressionGrid(const KanjiTable &table, ExpressionGridView &view)
     : m_table(table)
     , m_view(view)
-{
-}
+{ }
 
 const std::string &ExpressionGrid::letter(int slot) const
 {
@@ -31,8 +30,8 @@ void ExpressionGrid::splitExpression()
     // cutting up all of a long paste.
     std::vector<std::string> letters = splitCharacters(text, static_cast<size_t>(m_maxLetters) + 1);
     if (letters.size() > static_cast<size_t>(m_maxLetters)) {
-        m_view.showNotice("We will take the first " + std::to_string(m_maxLetters)
-                          + " letters only!");
+        m_view.showNotice(
+            "We will take the first " + std::to_string(m_maxLetters) + " letters only!");
         letters.pop_back();
     }
     for (size_t i = 0; i < letters.size(); ++i) {

@@ -13,13 +13,19 @@ constexpr const char *EnglishEntryCaption = "Enter the English word:";
 constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
 
 constexpr DictionaryElement RecordSlots[] = {
-    DictionaryElement::KanjiSlot,      DictionaryElement::AnswerSlot,
-    DictionaryElement::OnyomiSlot,     DictionaryElement::ExampleSlot,
-    DictionaryElement::IndonesianSlot, DictionaryElement::NumberSlot,
+    DictionaryElement::KanjiSlot,
+    DictionaryElement::AnswerSlot,
+    DictionaryElement::OnyomiSlot,
+    DictionaryElement::ExampleSlot,
+    DictionaryElement::IndonesianSlot,
+    DictionaryElement::NumberSlot,
     DictionaryElement::LevelSlot,
 };
 
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
 // byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
@@ -44,8 +50,7 @@ std::string normalise(std::string_view shiftJis)
 DictionaryState::DictionaryState(const KanjiTable &table, DictionaryView &view)
     : m_table(table)
     , m_view(view)
-{
-}
+{ }
 
 void DictionaryState::selectEnglishToJapanese()
 {
@@ -122,8 +127,7 @@ void DictionaryState::browseDown()
 void DictionaryState::askForRecord(const char *which, double offset)
 {
     const std::string prompt = std::string("Sorry, This is the ") + which
-        + " record. Enter the record number (1 to " + std::to_string(m_table.recordCount())
-        + ") !";
+        + " record. Enter the record number (1 to " + std::to_string(m_table.recordCount()) + ") !";
     const auto answer = parseRecordAnswer(m_view.askText(prompt));
     if (!answer)
         return;
@@ -142,7 +146,7 @@ void DictionaryState::toggleReadings()
 {
     const bool show = !m_readingsShown;
     for (auto element : { DictionaryElement::AnswerSlot, DictionaryElement::OnyomiSlot,
-                          DictionaryElement::ExampleSlot })
+             DictionaryElement::ExampleSlot })
         m_view.setShown(element, show);
     m_readingsShown = show;
 }

@@ -18,7 +18,8 @@ const char *const HelpText
       "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost 67 "
       "% of them!";
 
-struct LabelSpec {
+struct LabelSpec
+{
     const char *name;
     const char *caption;
     int left, top, width, height;
@@ -30,8 +31,10 @@ struct LabelSpec {
 
 // From the top of the window down.
 const LabelSpec Labels[] = {
-    { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true, true },
-    { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0, false, true },
+    { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true,
+        true },
+    { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0,
+        false, true },
     { "Label4", "© TU", 4920, 840, 735, 255, nullptr, 0, false, false },
     { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false },
     { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false },
@@ -48,10 +51,11 @@ const LabelSpec Labels[] = {
     { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false },
     { "Label13", "", 2280, 5640, 2655, 375, "IMSIMayfield", 12, false, false },
     { "Label16", "NOTE: ( ) on kunyomi indicates intransitif verb/jidoushi", 240, 6240, 4695, 255,
-      nullptr, 0, false, false },
+        nullptr, 0, false, false },
 };
 
-struct ButtonSpec {
+struct ButtonSpec
+{
     const char *name;
     const char *caption;
     int left, top, width, height;
@@ -70,9 +74,8 @@ const ButtonSpec Buttons[] = {
     { "Command10", "Check Expression", 4800, 1440, 1935, 495 },
 };
 
-const char *const TabOrder[] = { "Command1", "Command2", "Text1",    "Command3",
-                                 "Command4", "Command5", "Command6", "Command7",
-                                 "Command8", "Command9", "Command10" };
+const char *const TabOrder[] = { "Command1", "Command2", "Text1", "Command3", "Command4",
+    "Command5", "Command6", "Command7", "Command8", "Command9", "Command10" };
 
 } // namespace
 
@@ -176,7 +179,8 @@ void DictionaryWindow::bindElements()
 // state is what the learner sees before any click.
 void DictionaryWindow::setStartState()
 {
-    for (const char *name : { "Command3", "Command9", "Label12", "Label13", "Label2", "Label3", "Label11" })
+    for (const char *name :
+        { "Command3", "Command9", "Label12", "Label13", "Label2", "Label3", "Label11" })
         control(name)->hide();
     control("Command1")->setFocus();
 }
@@ -205,7 +209,10 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
         m_entry->setText(value);
 }
 
-std::string DictionaryWindow::getEntryBoxText() const { return m_entry->text().toStdString(); }
+std::string DictionaryWindow::getEntryBoxText() const
+{
+    return m_entry->text().toStdString();
+}
 
 void DictionaryWindow::setShown(DictionaryElement element, bool shown)
 {

@@ -31,7 +31,10 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits with an optional fraction: "12", "12.", "12.5", ".5"; not "." alone.
 bool isPlainDecimal(std::string_view text)
@@ -76,7 +79,7 @@ std::optional<std::int16_t> roundToRecord(double answer, double offset)
     // nearbyint rounds in the default mode: to nearest, halves to even.
     const double rounded = std::nearbyint(answer + offset);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min()
-          && rounded <= std::numeric_limits<std::int16_t>::max()))
+            && rounded <= std::numeric_limits<std::int16_t>::max()))
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }

@@ -81,8 +81,8 @@ std::u32string bytesToCodePoints(const std::string &utf32)
 
 // Converts with `converter`, replacing each byte that starts no valid sequence
 // by `replacement` and going on after it.
-std::string convertLeniently(Converter &converter, std::string_view in,
-                             std::string_view replacement)
+std::string convertLeniently(
+    Converter &converter, std::string_view in, std::string_view replacement)
 {
     std::string out;
     while (!in.empty()) {

@@ -33,6 +33,5 @@ std::string fromCodePoints(std::u32string_view codePoints);
  * the first `maxCount` of them at most. A multi-byte character is never cut; a
  * byte that starts no valid sequence is one character of its own.
  */
-std::vector<std::string> splitCharacters(std::string_view utf8,
-                                         std::size_t maxCount
-                                         = std::numeric_limits<std::size_t>::max());
+std::vector<std::string> splitCharacters(
+    std::string_view utf8, std::size_t maxCount = std::numeric_limits<std::size_t>::max());

@@ -9,8 +9,7 @@
 
 KanjiTable::KanjiTable()
     : m_cells(size_t { FieldCapacity } * RecordCapacity)
-{
-}
+{ }
 
 void KanjiTable::loadBuiltInRecords()
 {

@@ -11,8 +11,8 @@ namespace {
 
 using E = DictionaryElement;
 
-constexpr E RecordSlots[] = { E::KanjiSlot,      E::AnswerSlot, E::OnyomiSlot, E::ExampleSlot,
-                              E::IndonesianSlot, E::NumberSlot, E::LevelSlot };
+constexpr E RecordSlots[] = { E::KanjiSlot, E::AnswerSlot, E::OnyomiSlot, E::ExampleSlot,
+    E::IndonesianSlot, E::NumberSlot, E::LevelSlot };
 
 // Records what the dictionary shows, and answers prompts from a queue (the empty
 // text, as Cancel gives, when the queue is empty).
@@ -50,9 +50,11 @@ public:
 const char *const Miss = "Sorry, the word is not yet in the dictionary!";
 const char *const FirstPrompt
     = "Sorry, This is the first record. Enter the record number (1 to 320) !";
-const char *const LastPrompt = "Sorry, This is the last record. Enter the record number (1 to 320) !";
+const char *const LastPrompt
+    = "Sorry, This is the last record. Enter the record number (1 to 320) !";
 
-class Dictionary : public testing::Test {
+class Dictionary : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -91,7 +93,8 @@ protected:
 };
 std::unique_ptr<KanjiTable> Dictionary::s_table;
 
-struct SearchCase {
+struct SearchCase
+{
     const char *name;
     bool englishToJapanese;
     std::string entry;
@@ -100,7 +103,9 @@ struct SearchCase {
     std::string answer;
 };
 
-class Search : public Dictionary, public testing::WithParamInterface<SearchCase> { };
+class Search : public Dictionary, public testing::WithParamInterface<SearchCase>
+{
+};
 
 TEST_P(Search, FindsTheFirstMatchingRecordOrTellsOfAMiss)
 {
@@ -120,10 +125,8 @@ TEST_P(Search, FindsTheFirstMatchingRecordOrTellsOfAMiss)
     expectShowsRecord(c.record, c.entryAfter, c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, Search,
-    testing::Values(
-        SearchCase { "English_bad", true, "bad", 1, "bad", "warui" },
+INSTANTIATE_TEST_SUITE_P(Entries, Search,
+    testing::Values(SearchCase { "English_bad", true, "bad", 1, "bad", "warui" },
         SearchCase { "English_CapitalsAndBlanks", true, "  BAD  ", 1, "bad", "warui" },
         SearchCase { "English_Empty", true, "", 1, "bad", "warui" },
         SearchCase { "English_BlanksOnly", true, "   ", 1, "bad", "warui" },
@@ -253,14 +256,17 @@ TEST_F(Dictionary, TheLastRecordAsksAndTheAnswerBecomesTheRecord)
     expectShowsRecord(11, "institution", "*");
 }
 
-struct PromptCase {
+struct PromptCase
+{
     const char *name;
     bool first; // the first-record prompt (answer + 1), else the last-record prompt
     std::string answer;
     int record; // CurrentRecord afterwards
 };
 
-class Prompt : public Dictionary, public testing::WithParamInterface<PromptCase> { };
+class Prompt : public Dictionary, public testing::WithParamInterface<PromptCase>
+{
+};
 
 TEST_P(Prompt, RoundsTheAnswerOrKeepsTheRecord)
 {
@@ -278,42 +284,39 @@ TEST_P(Prompt, RoundsTheAnswerOrKeepsTheRecord)
     EXPECT_EQ(state.currentRecord(), c.record);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, Prompt,
+INSTANTIATE_TEST_SUITE_P(Answers, Prompt,
     testing::Values(PromptCase { "Last_10", false, "10", 10 },
-                    PromptCase { "First_10", true, "10", 11 },
-                    PromptCase { "First_0", true, "0", 1 },
-                    PromptCase { "Last_0", false, "0", 0 },
-                    PromptCase { "Last_HalfToEvenDown", false, "2.5", 2 },
-                    PromptCase { "Last_HalfToEvenUp", false, "3.5", 4 },
-                    PromptCase { "First_OneAddedBeforeRounding", true, "2.5", 4 },
-                    PromptCase { "First_OneAndAHalf", true, "1.5", 2 },
-                    PromptCase { "Last_NegativeHalf", false, "-0.5", 0 },
-                    PromptCase { "Last_Fraction", false, "7.49", 7 },
-                    PromptCase { "Last_SignAndBlanks", false, "  +7  ", 7 },
-                    PromptCase { "Last_TrailingPoint", false, "12.", 12 },
-                    PromptCase { "Last_LeadingPoint", false, ".6", 1 },
-                    PromptCase { "Last_FullWidthDigits", false, "１０", 10 },
-                    PromptCase { "First_FullWidthSignAndPoint", true, "－２．５", -2 },
-                    PromptCase { "Last_Negative", false, "-32768", -32768 },
-                    PromptCase { "Last_LargestRecord", false, "32767.4", 32767 },
-                    PromptCase { "Last_Cancel", false, "", 320 },
-                    PromptCase { "First_Cancel", true, "", 0 },
-                    PromptCase { "Last_Word", false, "ten", 320 },
-                    PromptCase { "Last_PointAlone", false, ".", 320 },
-                    PromptCase { "Last_SignAlone", false, "-", 320 },
-                    PromptCase { "Last_TwoSigns", false, "+-3", 320 },
-                    PromptCase { "Last_InnerBlank", false, "1 0", 320 },
-                    PromptCase { "Last_Grouping", false, "1,000", 320 },
-                    PromptCase { "Last_Exponent", false, "1e3", 320 },
-                    PromptCase { "Last_Hex", false, "0x10", 320 },
-                    PromptCase { "Last_Infinity", false, "inf", 320 },
-                    PromptCase { "Last_NotANumber", false, "nan", 320 },
-                    PromptCase { "Last_TooLarge", false, "32767.5", 320 },
-                    PromptCase { "First_TooLargeAfterAddingOne", true, "32767", 0 },
-                    PromptCase { "Last_TooSmall", false, "-32769", 320 },
-                    PromptCase { "Last_HugeDigits", false, std::string(400, '9'), 320 },
-                    PromptCase { "Last_Emoji", false, "1\U0001F600", 320 }),
+        PromptCase { "First_10", true, "10", 11 }, PromptCase { "First_0", true, "0", 1 },
+        PromptCase { "Last_0", false, "0", 0 },
+        PromptCase { "Last_HalfToEvenDown", false, "2.5", 2 },
+        PromptCase { "Last_HalfToEvenUp", false, "3.5", 4 },
+        PromptCase { "First_OneAddedBeforeRounding", true, "2.5", 4 },
+        PromptCase { "First_OneAndAHalf", true, "1.5", 2 },
+        PromptCase { "Last_NegativeHalf", false, "-0.5", 0 },
+        PromptCase { "Last_Fraction", false, "7.49", 7 },
+        PromptCase { "Last_SignAndBlanks", false, "  +7  ", 7 },
+        PromptCase { "Last_TrailingPoint", false, "12.", 12 },
+        PromptCase { "Last_LeadingPoint", false, ".6", 1 },
+        PromptCase { "Last_FullWidthDigits", false, "１０", 10 },
+        PromptCase { "First_FullWidthSignAndPoint", true, "－２．５", -2 },
+        PromptCase { "Last_Negative", false, "-32768", -32768 },
+        PromptCase { "Last_LargestRecord", false, "32767.4", 32767 },
+        PromptCase { "Last_Cancel", false, "", 320 }, PromptCase { "First_Cancel", true, "", 0 },
+        PromptCase { "Last_Word", false, "ten", 320 },
+        PromptCase { "Last_PointAlone", false, ".", 320 },
+        PromptCase { "Last_SignAlone", false, "-", 320 },
+        PromptCase { "Last_TwoSigns", false, "+-3", 320 },
+        PromptCase { "Last_InnerBlank", false, "1 0", 320 },
+        PromptCase { "Last_Grouping", false, "1,000", 320 },
+        PromptCase { "Last_Exponent", false, "1e3", 320 },
+        PromptCase { "Last_Hex", false, "0x10", 320 },
+        PromptCase { "Last_Infinity", false, "inf", 320 },
+        PromptCase { "Last_NotANumber", false, "nan", 320 },
+        PromptCase { "Last_TooLarge", false, "32767.5", 320 },
+        PromptCase { "First_TooLargeAfterAddingOne", true, "32767", 0 },
+        PromptCase { "Last_TooSmall", false, "-32769", 320 },
+        PromptCase { "Last_HugeDigits", false, std::string(400, '9'), 320 },
+        PromptCase { "Last_Emoji", false, "1\U0001F600", 320 }),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(Dictionary, StepsOutsideTheRecordsShowEmptyRowsAndLeadBack)

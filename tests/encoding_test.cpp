@@ -12,13 +12,16 @@ std::string bytes(std::initializer_list<int> values)
     return text;
 }
 
-struct ShiftJisCase {
+struct ShiftJisCase
+{
     const char *name;
     std::string utf8;
     std::optional<std::string> shiftJis;
 };
 
-class ToShiftJis : public testing::TestWithParam<ShiftJisCase> { };
+class ToShiftJis : public testing::TestWithParam<ShiftJisCase>
+{
+};
 
 TEST_P(ToShiftJis, ConvertsOrRefuses)
 {
@@ -29,15 +32,14 @@ TEST_P(ToShiftJis, ConvertsOrRefuses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ToShiftJis,
-    testing::Values(
-        ShiftJisCase { "Ascii", "bad; mouth 12", "bad; mouth 12" },
+INSTANTIATE_TEST_SUITE_P(Texts, ToShiftJis,
+    testing::Values(ShiftJisCase { "Ascii", "bad; mouth 12", "bad; mouth 12" },
         ShiftJisCase { "Empty", "", "" },
         ShiftJisCase { "KanjiWithLetterSecondByte", "烏", bytes({ 0x89, 0x47 }) },
         ShiftJisCase { "Kanji", "悪", bytes({ 0x88, 0xAB }) },
         ShiftJisCase { "Hiragana", "ひ", bytes({ 0x82, 0xD0 }) },
-        ShiftJisCase { "IdeographicSpace", "人口　j", bytes({ 0x90, 0x6C, 0x8C, 0xFB, 0x81, 0x40, 'j' }) },
+        ShiftJisCase {
+            "IdeographicSpace", "人口　j", bytes({ 0x90, 0x6C, 0x8C, 0xFB, 0x81, 0x40, 'j' }) },
         ShiftJisCase { "FullWidthDigit", "２", bytes({ 0x82, 0x51 }) },
         ShiftJisCase { "Emoji", "\U0001F600", std::nullopt },
         ShiftJisCase { "EmojiAmongLetters", "bad\U0001F600", std::nullopt },
@@ -65,7 +67,7 @@ TEST(CodePoints, RoundTripAndReplaceWhatIsNotUnicode)
     EXPECT_EQ(fromCodePoints(U"aひ\U0001F600"), "aひ\U0001F600");
     EXPECT_EQ(toCodePoints("a\xC3"), std::u32string(U"a\uFFFD"));
     EXPECT_EQ(fromCodePoints(std::u32string { U'a', char32_t { 0xD800 }, char32_t { 0x110000 } }),
-              "a\uFFFD\uFFFD");
+        "a\uFFFD\uFFFD");
 }
 
 TEST(SplitCharacters, CutsWholeCharacters)

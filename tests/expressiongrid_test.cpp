@@ -25,7 +25,10 @@ public:
     }
     std::optional<std::string> clipboardText() const override { return clipboard; }
 
-    int highlightedCount() const { return static_cast<int>(std::count(highlights.begin(), highlights.end(), true)); }
+    int highlightedCount() const
+    {
+        return static_cast<int>(std::count(highlights.begin(), highlights.end(), true));
+    }
 
     std::string entry;
     std::array<std::string, 62> cells;
@@ -36,7 +39,8 @@ public:
     std::optional<std::string> clipboard;
 };
 
-class Grid : public testing::Test {
+class Grid : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -76,7 +80,8 @@ TEST_F(Grid, StartsEmpty)
 TEST_F(Grid, SplitsOneCharacterPerCell)
 {
     split("日本語を勉強 a\U0001F600한");
-    const std::vector<std::string> letters { "日", "本", "語", "を", "勉", "強", " ", "a", "\U0001F600", "한" };
+    const std::vector<std::string> letters { "日", "本", "語", "を", "勉", "強", " ", "a",
+        "\U0001F600", "한" };
     for (int cell = 0; cell < 62; ++cell) {
         const std::string expected = cell < 10 ? letters[cell] : "";
         EXPECT_EQ(view.cells[cell], expected) << "cell " << cell;
@@ -135,13 +140,16 @@ TEST_F(Grid, AShorterSplitBlanksTheRest)
     EXPECT_EQ(view.highlightedCount(), 0);
 }
 
-struct SelectCase {
+struct SelectCase
+{
     const char *name;
     std::string letter;
     std::string infoLine; // empty: no match
 };
 
-class Select : public Grid, public testing::WithParamInterface<SelectCase> { };
+class Select : public Grid, public testing::WithParamInterface<SelectCase>
+{
+};
 
 TEST_P(Select, LooksTheLetterUpFromRecordOne)
 {
@@ -154,21 +162,17 @@ TEST_P(Select, LooksTheLetterUpFromRecordOne)
     EXPECT_EQ(view.highlightedCount(), c.infoLine.empty() ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, Select,
+INSTANTIATE_TEST_SUITE_P(Letters, Select,
     testing::Values(SelectCase { "FirstRecord", "悪", "warui; aku; bad" },
-                    SelectCase { "LowestOfSixRecords", "生", "umareru; sei/shou; live; birth" },
-                    SelectCase { "LowestOfEightRecords", "明", "akarui; mei/myou; bright" },
-                    SelectCase { "StarKunyomi", "以", "*; i; from" },
-                    SelectCase { "KanjiWithLetterByte", "烏", "tyou; tori; bird" },
-                    SelectCase { "LastRecord", "曰", "ひ; ka/nichi/jitsu; day; sun" },
-                    SelectCase { "KanjiOutsideTheTable", "猫", "" },
-                    SelectCase { "Kana", "ひ", "" },
-                    SelectCase { "LatinLetter", "G", "" },
-                    SelectCase { "Space", " ", "" },
-                    SelectCase { "IdeographicSpace", "　", "" },
-                    SelectCase { "Emoji", "\U0001F600", "" },
-                    SelectCase { "Korean", "한", "" }),
+        SelectCase { "LowestOfSixRecords", "生", "umareru; sei/shou; live; birth" },
+        SelectCase { "LowestOfEightRecords", "明", "akarui; mei/myou; bright" },
+        SelectCase { "StarKunyomi", "以", "*; i; from" },
+        SelectCase { "KanjiWithLetterByte", "烏", "tyou; tori; bird" },
+        SelectCase { "LastRecord", "曰", "ひ; ka/nichi/jitsu; day; sun" },
+        SelectCase { "KanjiOutsideTheTable", "猫", "" }, SelectCase { "Kana", "ひ", "" },
+        SelectCase { "LatinLetter", "G", "" }, SelectCase { "Space", " ", "" },
+        SelectCase { "IdeographicSpace", "　", "" }, SelectCase { "Emoji", "\U0001F600", "" },
+        SelectCase { "Korean", "한", "" }),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(Grid, ClicksOnBlankCellsFindNothing)

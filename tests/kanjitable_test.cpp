@@ -10,13 +10,16 @@ namespace {
 
 using Fields = std::array<std::string, 8>; // fields 1..8
 
-struct SplitCase {
+struct SplitCase
+{
     const char *name;
     std::string line;
     Fields fields;
 };
 
-class SplitRecords : public testing::TestWithParam<SplitCase> { };
+class SplitRecords : public testing::TestWithParam<SplitCase>
+{
+};
 
 TEST_P(SplitRecords, CutsTheLineAtItsCommas)
 {
@@ -29,24 +32,25 @@ TEST_P(SplitRecords, CutsTheLineAtItsCommas)
         EXPECT_EQ(table->cell(field, 2), c.fields[field - 1]) << "field " << field;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SplitRecords,
+INSTANTIATE_TEST_SUITE_P(Lines, SplitRecords,
     testing::Values(
-        SplitCase { "WellFormed",
-                    " 59,口,kuchi,kou,door; mouth,pintu,人口　jinko (population),3",
-                    { " 59", "口", "kuchi", "kou", "door; mouth", "pintu", "人口　jinko (population)",
-                      "3" } },
+        SplitCase { "WellFormed", " 59,口,kuchi,kou,door; mouth,pintu,人口　jinko (population),3",
+            { " 59", "口", "kuchi", "kou", "door; mouth", "pintu", "人口　jinko (population)",
+                "3" } },
         SplitCase { "AdjacentCommas", " 1,,warui,,bad,buruk,*,3",
-                    { " 1", "", "warui", "", "bad", "buruk", "*", "3" } },
-        SplitCase { "EndsInSeventhComma", " 1,a,b,c,d,e,f,", { " 1", "a", "b", "c", "d", "e", "f", "" } },
+            { " 1", "", "warui", "", "bad", "buruk", "*", "3" } },
+        SplitCase {
+            "EndsInSeventhComma", " 1,a,b,c,d,e,f,", { " 1", "a", "b", "c", "d", "e", "f", "" } },
         SplitCase { "Empty", "", { "", "", "", "", "", "", "", "" } },
-        SplitCase { "SixCommas", "a,b,c,d,e,f,g", { "a", "b", "c", "d", "e", "f", "g", "a,b,c,d,e,f,g" } },
-        SplitCase { "NoComma", "whole line", { "whole line", "", "", "", "", "", "", "whole line" } },
+        SplitCase {
+            "SixCommas", "a,b,c,d,e,f,g", { "a", "b", "c", "d", "e", "f", "g", "a,b,c,d,e,f,g" } },
+        SplitCase {
+            "NoComma", "whole line", { "whole line", "", "", "", "", "", "", "whole line" } },
         SplitCase { "BlanksStay", "  a , b ,c,d,e,f,g, 3 ",
-                    { "  a ", " b ", "c", "d", "e", "f", "g", " 3 " } },
+            { "  a ", " b ", "c", "d", "e", "f", "g", " 3 " } },
         // Fields end at eight: what follows an eighth comma is dropped.
         SplitCase { "MoreThanSevenCommas", "1,2,3,4,5,6,7,8,9,10",
-                    { "1", "2", "3", "4", "5", "6", "7", "8" } }),
+            { "1", "2", "3", "4", "5", "6", "7", "8" } }),
     [](const auto &info) { return info.param.name; });
 
 TEST(KanjiTable, EachRecordSplitsAfresh)
@@ -66,7 +70,8 @@ TEST(KanjiTable, StoresNoMoreRecordsThanItHasRowsFor)
     EXPECT_EQ(table->cell(Level, 2400), "h");
 }
 
-class BuiltInTable : public testing::Test {
+class BuiltInTable : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -74,7 +79,10 @@ protected:
         s_table->loadBuiltInRecords();
     }
     static void TearDownTestSuite() { s_table.reset(); }
-    static std::string text(int field, int record) { return fromShiftJis(s_table->cell(field, record)); }
+    static std::string text(int field, int record)
+    {
+        return fromShiftJis(s_table->cell(field, record));
+    }
 
     static std::unique_ptr<KanjiTable> s_table;
 };
@@ -99,13 +107,14 @@ TEST_F(BuiltInTable, HoldsThreeHundredTwentyRecordsSplitIntoFields)
 
 TEST_F(BuiltInTable, CellsOutsideTheRecordsReadEmpty)
 {
-    struct Cell {
+    struct Cell
+    {
         int field;
         int record;
     };
-    const Cell cells[] = { { 0, 1 },    { 0, 320 },  { 1, 0 },     { 8, 0 },          { 1, 321 },
-                           { 8, 2400 }, { 9, 1 },    { -1, 1 },    { 1, -1 },         { 1, 2401 },
-                           { 1, 32767 }, { -32768, 5 }, { 2147483647, 2147483647 } };
+    const Cell cells[]
+        = { { 0, 1 }, { 0, 320 }, { 1, 0 }, { 8, 0 }, { 1, 321 }, { 8, 2400 }, { 9, 1 }, { -1, 1 },
+              { 1, -1 }, { 1, 2401 }, { 1, 32767 }, { -32768, 5 }, { 2147483647, 2147483647 } };
     for (const auto &c : cells)
         EXPECT_EQ(s_table->cell(c.field, c.record), "") << c.field << "," << c.record;
 }
