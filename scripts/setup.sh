@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the program and its tests need on Debian 12: the compiler and
+# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, and Xvfb,
+# xdotool and ImageMagick for the real-window test. Installs only what is missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake make pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libgtest-dev
+    fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
+    xvfb xauth xdotool imagemagick
+    python3 kanjidic
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
