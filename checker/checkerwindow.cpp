@@ -275,7 +275,11 @@ void CheckerWindow::setCellHighlight(int cell, bool on)
 
 void CheckerWindow::setInfoLine(const std::string &text)
 {
-    m_infoLine->setText(QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    m_infoLine->setText(line);
+    // A long meaning wraps past the bottom of the small info line: the tooltip
+    // shows it whole.
+    m_infoLine->setToolTip(line);
 }
 
 void CheckerWindow::showNotice(const std::string &text)
@@ -283,11 +287,12 @@ void CheckerWindow::showNotice(const std::string &text)
     ::showNotice(this, QString::fromStdString(text));
 }
 
-// No clipboard data at all means the clipboard could not be read.
+// Qt gives no clipboard data at all for an empty clipboard (the offscreen
+// platform does after a clear): that pastes the empty text, as no text does.
 std::optional<std::string> CheckerWindow::clipboardText() const
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
-        return std::nullopt;
+        return std::string();
     return data->hasText() ? data->text().toStdString() : std::string();
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Argument kinds: C a control, W a window, T a text in quotes, S one of the
 // state words (unquoted), N a whole number. A key name is a T with choices.
-struct VerbSpec
+struct VerbSyntax
 {
     const char *name;
     Verb verb;
@@ -17,7 +17,7 @@ struct VerbSpec
     const char *usage;
 };
 
-const VerbSpec VerbSpecs[] = {
+const VerbSyntax VerbSyntaxes[] = {
     { "click", Verb::Click, "C", "", "click CONTROL" },
     { "type", Verb::Type, "CT", "", "type CONTROL \"TEXT\"" },
     { "key", Verb::Key, "T", "Tab Enter Escape", "key \"Tab\"|\"Enter\"|\"Escape\"" },
@@ -48,11 +48,6 @@ struct Token
     QString text;
     bool quoted = false;
 };
-
-QString expectedSaw(const QString &expected, const QString &saw)
-{
-    return QStringLiteral("expected %1, saw %2").arg(expected, saw);
-}
 
 // Reads the quoted text that starts at line[i] (the opening quote) and moves i past it.
 std::optional<QString> readQuoted(const QString &line, qsizetype &i, QString &text)
@@ -118,12 +113,12 @@ bool parseControl(const QString &word, ControlName &name)
 }
 
 // Fills the step's arguments from the tokens after the verb; false when they do not fit.
-bool parseArguments(const VerbSpec &spec, const std::vector<Token> &tokens, Step &step)
+bool parseArguments(const VerbSyntax &syntax, const std::vector<Token> &tokens, Step &step)
 {
-    const QString kinds = QString::fromLatin1(spec.args);
+    const QString kinds = QString::fromLatin1(syntax.args);
     if (tokens.size() != static_cast<size_t>(kinds.size()) + 1)
         return false;
-    const QStringList choices = QString::fromLatin1(spec.choices).split(u' ', Qt::SkipEmptyParts);
+    const QStringList choices = QString::fromLatin1(syntax.choices).split(u' ', Qt::SkipEmptyParts);
     static const QRegularExpression number(QStringLiteral("^[+-]?\\d{1,6}$"));
     size_t numbers = 0;
     for (qsizetype k = 0; k < kinds.size(); ++k) {
@@ -155,12 +150,12 @@ std::optional<QString> parseLine(const QString &line, Step &step)
     if (auto error = tokenize(line, tokens))
         return error;
     const Token &verb = tokens.front();
-    for (const VerbSpec &spec : VerbSpecs) {
-        if (verb.quoted || verb.text != QLatin1String(spec.name))
+    for (const VerbSyntax &syntax : VerbSyntaxes) {
+        if (verb.quoted || verb.text != QLatin1String(syntax.name))
             continue;
-        step.verb = spec.verb;
-        if (!parseArguments(spec, tokens, step))
-            return expectedSaw(QString::fromLatin1(spec.usage), line);
+        step.verb = syntax.verb;
+        if (!parseArguments(syntax, tokens, step))
+            return expectedSaw(QString::fromLatin1(syntax.usage), line);
         return std::nullopt;
     }
     return expectedSaw("a step such as click, type or expect", line);
@@ -188,7 +183,8 @@ Scenario parseScenario(const QByteArray &utf8)
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = QString(decoder(bytes)).trimmed();
         if (decoder.hasError()) {
-            scenario.error = ParseError { lineNumber, expectedSaw("UTF-8 text", "bytes that are not") };
+            scenario.error
+                = Failure { lineNumber, expectedSaw("UTF-8 text", "bytes that are not") };
             return scenario;
         }
         if (line.isEmpty() || line.startsWith(u'#'))
@@ -196,7 +192,7 @@ Scenario parseScenario(const QByteArray &utf8)
         Step step;
         step.line = lineNumber;
         if (auto error = parseLine(line, step)) {
-            scenario.error = ParseError { lineNumber, *error };
+            scenario.error = Failure { lineNumber, *error };
             return scenario;
         }
         scenario.steps.push_back(step);
@@ -212,4 +208,9 @@ QString quoted(const QString &text)
         .replace(u'\t', QStringLiteral("\\t"))
         .replace(u'\n', QStringLiteral("\\n"));
     return u'"' + escaped + u'"';
+}
+
+QString expectedSaw(const QString &expected, const QString &saw)
+{
+    return QStringLiteral("expected %1, saw %2").arg(expected, saw);
 }

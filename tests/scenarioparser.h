@@ -58,20 +58,22 @@ struct Step
     std::array<int, 4> twips {};
 };
 
-/** The first line that is no step, and why. */
-struct ParseError
+/** A line that fails: one that is no step, or the first step that does not hold. */
+struct Failure
 {
     int line = 0;
-    QString message;
+    QString message; // "expected ..., saw ..."
 };
 
 struct Scenario
 {
     std::vector<Step> steps;
-    std::optional<ParseError> error;
+    std::optional<Failure> error;
 };
 
 Scenario parseScenario(const QByteArray &utf8);
 
 /** The text in double quotes, escaped as a scenario writes it. */
 QString quoted(const QString &text);
+
+QString expectedSaw(const QString &expected, const QString &saw);
