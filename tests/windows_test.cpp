@@ -15,9 +15,8 @@ namespace {
 
 double relativeLuminance(const QColor &color)
 {
-    const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
+    const auto channel
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
         + 0.0722 * channel(color.blueF());
 }
@@ -159,10 +158,12 @@ void WindowsTest::japaneseFonts()
 void WindowsTest::colourContrast()
 {
     const QColor back = windowBackColor();
-    QVERIFY2(contrast(Qt::black, back) >= 4.5, qPrintable(QString::number(contrast(Qt::black, back))));
+    QVERIFY2(
+        contrast(Qt::black, back) >= 4.5, qPrintable(QString::number(contrast(Qt::black, back))));
     QVERIFY2(contrast(highlightColor(), back) >= 1.5,
-             qPrintable(QString::number(contrast(highlightColor(), back))));
-    QCOMPARE(m_program->dictionaryWindow()->centralWidget()->palette().color(QPalette::Window), back);
+        qPrintable(QString::number(contrast(highlightColor(), back))));
+    QCOMPARE(
+        m_program->dictionaryWindow()->centralWidget()->palette().color(QPalette::Window), back);
     QWidget *cell = findControl(form2(), "Label2", 0);
     QCOMPARE(cell->palette().color(QPalette::Window), back);
 }
