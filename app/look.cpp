@@ -22,8 +22,10 @@ QColor windowBackColor()
     return QColor(0xB0, 0xC4, 0xDE);
 }
 
-void applyLook(QApplication &app)
+void setUpApplication(QApplication &app)
 {
+    // Hiding a window to show the other must not end the program.
+    app.setQuitOnLastWindowClosed(false);
     app.setStyle(QStyleFactory::create("Fusion"));
     // The design faces are Windows fonts. Latin text goes to faces of a like
     // build; faces that show Japanese go to IPA's Gothic faces, which hold both.

@@ -23,10 +23,13 @@ inline QColor highlightColor()
     return QColor(255, 255, 255);
 }
 
-/** Style, default font and the mapping of the design faces to installed ones. */
-void applyLook(QApplication &app);
+/**
+ * Style, default font and the mapping of the design faces to installed ones; and
+ * the program ends only by Exit, not when the last window is hidden.
+ */
+void setUpApplication(QApplication &app);
 
-/** A font by its design face; applyLook() maps the face to an installed one. */
+/** A font by its design face; setUpApplication() maps the face to an installed one. */
 QFont designFont(const char *family, double pointSize, bool bold = false);
 
 /** Design units (twips, 15 to a pixel) to device-independent pixels. */

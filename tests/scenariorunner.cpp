@@ -155,8 +155,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    applyLook(app);
+    setUpApplication(app);
     previousMessageHandler = qInstallMessageHandler(dropUntakenEventWarnings);
     const QStringList files = app.arguments().mid(1);
     if (files.isEmpty()) {

@@ -224,8 +224,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    applyLook(app);
+    setUpApplication(app);
     WindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }
