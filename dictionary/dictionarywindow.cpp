@@ -18,7 +18,7 @@ const char *const HelpText
       "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost 67 "
       "% of them!";
 
-struct LabelSpec
+struct LabelDesign
 {
     const char *name;
     const char *caption;
@@ -30,7 +30,7 @@ struct LabelSpec
 };
 
 // From the top of the window down.
-const LabelSpec Labels[] = {
+const LabelDesign Labels[] = {
     { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true,
         true },
     { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0,
@@ -54,14 +54,14 @@ const LabelSpec Labels[] = {
         nullptr, 0, false, false },
 };
 
-struct ButtonSpec
+struct ButtonDesign
 {
     const char *name;
     const char *caption;
     int left, top, width, height;
 };
 
-const ButtonSpec Buttons[] = {
+const ButtonDesign Buttons[] = {
     { "Command1", "Exit", 5400, 5640, 1335, 615 },
     { "Command2", "Search for the word", 4800, 2640, 1935, 375 },
     { "Command3", "Hear the kunyomi sound", 5400, 3240, 1335, 735 },
@@ -107,13 +107,13 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
 
 void DictionaryWindow::createControls(QWidget *client)
 {
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new DesignLabel(spec.caption, client);
-        label->setObjectName(spec.name);
-        label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.font)
-            label->setFont(designFont(spec.font, spec.pointSize, spec.bold));
-        if (spec.centred)
+    for (const LabelDesign &design : Labels) {
+        auto *label = new DesignLabel(design.caption, client);
+        label->setObjectName(design.name);
+        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
+        if (design.font)
+            label->setFont(designFont(design.font, design.pointSize, design.bold));
+        if (design.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     m_entry = new QLineEdit(client);
@@ -124,10 +124,10 @@ void DictionaryWindow::createControls(QWidget *client)
 
 void DictionaryWindow::createButtons(QWidget *client)
 {
-    for (const ButtonSpec &spec : Buttons) {
-        auto *button = new WrappingButton(spec.caption, client);
-        button->setObjectName(spec.name);
-        button->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+    for (const ButtonDesign &design : Buttons) {
+        auto *button = new WrappingButton(design.caption, client);
+        button->setObjectName(design.name);
+        button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
     }
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
