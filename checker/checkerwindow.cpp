@@ -236,7 +236,5 @@ void CheckerWindow::showNotice(const std::string &text)
 std::optional<std::string> CheckerWindow::clipboardText() const
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return std::string();
-    return data->hasText() ? data->text().toStdString() : std::string();
+    return data && data->hasText() ? data->text().toStdString() : std::string();
 }

@@ -52,7 +52,8 @@ void KanjiTable::splitRecords()
 // eighth comma has no field to go to and is dropped.
 void KanjiTable::splitRecord(int record)
 {
-    const std::string line = at(Level, record);
+    // Field Level is written only after the walk, so the line can be read in place.
+    const std::string &line = at(Level, record);
     std::string gathered;
     int field = 1;
     for (char c : line) {
