@@ -1,3 +1,4 @@
+#include "identity.h"
 #include "kanjiprogram.h"
 #include "look.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication(app);
+    setUpIdentity(app);
     KanjiProgram program;
     QObject::connect(
         &program, &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
