@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need on Debian 12: the compiler and
-# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, and Xvfb,
-# xdotool and ImageMagick for the real-window test. Installs only what is missing.
+# CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
+# with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
+# and what building and checking the Debian package needs. Installs only what
+# is missing.
 set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libqt6svg6
     libgtest-dev
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool imagemagick
     python3 kanjidic
+    dpkg-dev file lintian desktop-file-utils appstream x11-utils
 )
 
 missing=()

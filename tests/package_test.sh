@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a scratch folder and checks it as a packager would:
+#   1. a Release build's `package` target gives PACKAGE_VERSION_ARCH.deb;
+#   2. its control fields: name, section, and Depends naming the Qt libraries,
+#      Qt's SVG plugins (the window icon) and the Japanese font package;
+#   3. lintian reports no error;
+#   4. unpacked with dpkg -x, it holds the program, desktop entry, icon,
+#      metadata, manual page and doc folder, and the entry and the metadata
+#      name the installed program and icon and pass their validators;
+#   5. the unpacked program starts under Xvfb and maps its window with its
+#      exact caption, an icon (_NET_WM_ICON) and the WM_CLASS that the desktop
+#      entry's StartupWMClass names.
+# Usage: package_test.sh CMAKE SOURCE_DIR SCRATCH_DIR PACKAGE APP_ID VERSION
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Step 5 runs in a call of its own under xvfb-run: window_check ROOT DESKTOP_FILE.
+# It ends with 3 when the X display itself went away, so the caller tries again.
+if [ "${1:-}" = window_check ]; then
+    root=$2
+    desktop=$3
+    caption="Tamsfield University: Online Kanji Learning Program"
+    unset QT_QPA_PLATFORM
+    "$root/usr/bin/kanjilearn" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    window=
+    deadline=$((SECONDS + 30))
+    while [ -z "$window" ]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            xprop -root >/dev/null 2>&1 || { echo "the X display went away"; exit 3; }
+            fail "the installed program ended before its window came on view"
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "the installed program mapped no window within 30 s"
+        window=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] || sleep 0.1
+    done
+    name=$(xprop -id "$window" _NET_WM_NAME)
+    [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] \
+        || fail "the window's caption is not exactly \"$caption\": $name"
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    grep -q "Icon (" <<<"$icon" || fail "the window carries no icon: $icon"
+    echo "window icon sizes: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')"
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+    startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+    [ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] \
+        || fail "WM_CLASS \"$wm_class\" differs from the entry's StartupWMClass \"$startup_class\""
+    echo "window mapped: \"$caption\", WM_CLASS $wm_class"
+    exit 0
+fi
+
+cmake=$1
+source_dir=$2
+scratch=$3
+package=$4
+app_id=$5
+version=$6
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+build=$scratch/build
+root=$scratch/root
+
+# 1. The package, from a Release build of its own.
+"$cmake" -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DKANJI_SANITIZE=OFF >"$scratch/configure.log" 2>&1 \
+    || { cat "$scratch/configure.log"; fail "configuring the Release build failed"; }
+"$cmake" --build "$build" -j2 --target package >"$scratch/package.log" 2>&1 \
+    || { tail -n 40 "$scratch/package.log"; fail "the package target failed"; }
+arch=$(dpkg --print-architecture)
+deb=$build/${package}_${version}_${arch}.deb
+[ -f "$deb" ] || fail "the package target gave no $(basename "$deb"): $(ls "$build"/*.deb 2>/dev/null)"
+echo "built $(basename "$deb")"
+
+# 2. Control fields.
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$package" ] || fail "Package is \"$(field Package)\", not $package"
+[ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", not $version"
+[ "$(field Section)" = education ] || fail "Section is \"$(field Section)\", not education"
+[ -n "$(field Maintainer)" ] || fail "the package has no Maintainer"
+[ "$(field Description | wc -l)" -ge 3 ] || fail "the package has no long description"
+depends=$(field Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-ipafont-gothic; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed: $depends"
+done
+echo "Depends: $depends"
+
+# 3. lintian: no error (its warnings and notes are shown).
+lintian_out=$(lintian "$deb" 2>&1 || true)
+grep -v "running with root privileges" <<<"$lintian_out" || true
+if grep -q '^E:' <<<"$lintian_out"; then
+    fail "lintian reports errors"
+fi
+
+# 4. The installed files.
+dpkg -x "$deb" "$root"
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+for file in "$desktop" "$metainfo" "$icon" "$root/usr/share/man/man1/kanjilearn.1.gz" \
+    "$root/usr/share/doc/$package/copyright" "$root/usr/share/doc/$package/changelog.gz" \
+    "$root/usr/share/doc/$package/LICENSE" "$root/usr/share/doc/$package/README.md"; do
+    [ -s "$file" ] || fail "the package does not install ${file#"$root"}"
+done
+[ -x "$root/usr/bin/kanjilearn" ] || fail "the package does not install /usr/bin/kanjilearn"
+grep -q '<svg' "$icon" || fail "the installed icon is no SVG image"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects ${desktop#"$root"}"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo#"$root"}"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = kanjilearn ] || fail "the entry's Exec \"$(entry Exec)\" is not the installed program"
+[ "$(entry Icon)" = "$app_id" ] || fail "the entry's Icon \"$(entry Icon)\" is not the installed icon"
+[ "$(entry Terminal)" = false ] || fail "the entry does not say Terminal=false"
+grep -q '^Categories=.*Education;' "$desktop" || fail "the entry is not in the Education menu"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metadata does not launch $app_id.desktop"
+grep -q "<binary>kanjilearn</binary>" "$metainfo" || fail "the metadata does not provide kanjilearn"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metadata names no MIT licence"
+
+# 5. The installed program on a real X display. Other programs may start X
+# servers at the same time: the search for a free display starts at a random
+# number, and a display lost to such a race is tried again.
+for attempt in 1 2 3; do
+    status=0
+    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x1024x24" \
+        "$0" window_check "$root" "$desktop" || status=$?
+    [ "$status" -eq 3 ] || break
+    echo "attempt $attempt: the X display went away; trying again"
+done
+[ "$status" -eq 0 ] || fail "the installed program's window check failed"
+echo "PASS ($(basename "$deb"))"
