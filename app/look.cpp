@@ -35,7 +35,7 @@ struct ColourScheme
 };
 
 // Light: black on light steel blue (11.8:1), a white cell with black text (21:1).
-// Dark: white on dark steel blue (10.1:1), the light steel blue for a highlighted
+// Dark: white on dark steel blue (11.0:1), the light steel blue for a highlighted
 // cell with black text (11.8:1), which stands 6.2:1 apart from the dark back.
 const ColourScheme LightScheme { QColor(0xB0, 0xC4, 0xDE), QColor(0, 0, 0),
     QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0) };
