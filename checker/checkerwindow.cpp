@@ -1,5 +1,6 @@
 #include "checkerwindow.h"
 
+#include "fittinglabel.h"
 #include "look.h"
 #include "verbconjugation.h"
 #include "widgets.h"
@@ -59,12 +60,8 @@ int rowOfCell(int cell)
     return row;
 }
 
-void setBackground(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
+constexpr Qt::TextInteractionFlags Selectable
+    = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
 template<class Widget>
 Widget *place(Widget *widget, const char *name, const QRect &geometry)
@@ -84,11 +81,28 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());
     setAutoFillBackground(true);
-    setBackground(this, windowBackColor());
     createGridControls();
     createCells();
     createVerbPanel();
+    setColours();
     setTabOrderAndFocus();
+}
+
+// The window and all on it take the window colour and its text; a highlighted
+// cell keeps its highlight.
+void CheckerWindow::setColours()
+{
+    setSchemeColours(this);
+    for (size_t cell = 0; cell < m_cells.size(); ++cell)
+        setSchemeColours(m_cells[cell], m_highlighted[cell]);
+}
+
+bool CheckerWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        setColours();
+    return handled;
 }
 
 void CheckerWindow::createGridControls()
@@ -105,8 +119,9 @@ void CheckerWindow::createGridControls()
         ->setFont(designFont("Lucida Sans Unicode", 9.75));
     m_expression = place(new QLineEdit(this), "Text1", twipsRect(240, 480, 5775, 855));
     m_expression->setFont(designFont("IMSIMayfield", 12));
-    m_infoLine = place(new DesignLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
+    m_infoLine = place(new FittingLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
     m_infoLine->setFont(designFont("Lucida Sans Unicode", 12));
+    m_infoLine->setTextInteractionFlags(Selectable);
     auto *split = place(new WrappingButton("RUN and click on any kanji below:", this), "Command1",
         twipsRect(240, 1560, 3615, 375));
     split->setFont(small);
@@ -130,7 +145,6 @@ void CheckerWindow::createCells()
         label->setProperty("index", cell);
         label->setFont(font);
         label->setAutoFillBackground(true);
-        setBackground(label, windowBackColor());
         connect(label, &DesignLabel::clicked, this, [this, cell] { m_grid.selectCell(cell); });
         m_cells[static_cast<size_t>(cell)] = label;
     }
@@ -154,10 +168,19 @@ void CheckerWindow::createVerbPanel()
         auto *box = place(new QCheckBox(row.caption, frame), boxName.c_str(),
             twipsRect(120, row.top, row.boxWidth, 255));
         box->setChecked(true);
-        auto *label = new DesignLabel(QString::fromStdString(labelName), frame);
+        // Each result paints its own background, so that it covers what the
+        // result above it might draw into the row they share.
+        auto *label = new FittingLabel(QString::fromStdString(labelName), frame);
         place(label, labelName.c_str(), twipsRect(2040, row.top, row.labelWidth, row.labelHeight));
+        label->setAutoFillBackground(true);
+        label->setTextInteractionFlags(Selectable);
         m_formBoxes[i] = box;
         m_formLabels[i] = label;
+    }
+    // The rows of a result that the next one covers stay free of text.
+    for (size_t i = 0; i + 1 < m_formLabels.size(); ++i) {
+        const int below = m_formLabels[i + 1]->geometry().top();
+        m_formLabels[i]->setCoveredRows(m_formLabels[i]->geometry().bottom() + 1 - below);
     }
 }
 
@@ -214,7 +237,8 @@ void CheckerWindow::setCellText(int cell, const std::string &text)
 
 void CheckerWindow::setCellHighlight(int cell, bool on)
 {
-    setBackground(m_cells.at(static_cast<size_t>(cell)), on ? highlightColor() : windowBackColor());
+    m_highlighted.at(static_cast<size_t>(cell)) = on;
+    setSchemeColours(m_cells.at(static_cast<size_t>(cell)), on);
 }
 
 void CheckerWindow::setInfoLine(const std::string &text)

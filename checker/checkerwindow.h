@@ -19,6 +19,7 @@
 #include <array>
 
 class KanjiTable;
+class FittingLabel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -35,12 +36,14 @@ signals:
     void backToMainRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createGridControls();
     void createCells();
     void createVerbPanel();
+    void setColours();
     void setTabOrderAndFocus();
     void runVerbPanel();
 
@@ -54,9 +57,10 @@ private:
 
     ExpressionGrid m_grid;
     QLineEdit *m_expression = nullptr;
-    QLabel *m_infoLine = nullptr;
+    FittingLabel *m_infoLine = nullptr;
     QLineEdit *m_verb = nullptr;
     std::array<QLabel *, CellCount> m_cells {};
     std::array<QCheckBox *, 10> m_formBoxes {};
-    std::array<QLabel *, 10> m_formLabels {};
+    std::array<FittingLabel *, 10> m_formLabels {};
+    std::array<bool, CellCount> m_highlighted {};
 };

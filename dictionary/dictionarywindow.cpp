@@ -1,5 +1,6 @@
 #include "dictionarywindow.h"
 
+#include "fittinglabel.h"
 #include "look.h"
 #include "widgets.h"
 
@@ -54,6 +55,11 @@ const LabelDesign Labels[] = {
         nullptr, 0, false, false },
 };
 
+// The record slots: their texts fit their boxes; all but the Indonesian word can
+// be selected and copied.
+const QStringList ResultSlots
+    = { "Label1", "Label15", "Label18", "Label2", "Label3", "Label11", "Label13" };
+
 struct ButtonDesign
 {
     const char *name;
@@ -93,22 +99,47 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     client->setObjectName("client");
     client->setFixedSize(twipsRect(0, 0, 7200, 6825).size());
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, windowBackColor());
-    client->setPalette(palette);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createControls(client);
     createButtons(client);
     bindElements();
+    setColours();
     setStartState();
+}
+
+// The client area and what stands on it take the window colour and its text;
+// the search and sound buttons take it for their face too.
+void DictionaryWindow::setColours()
+{
+    setSchemeColours(centralWidget());
+    for (const char *name : { "Command2", "Command3" })
+        setSchemeColours(control(name));
+}
+
+bool DictionaryWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        setColours();
+    return handled;
 }
 
 void DictionaryWindow::createControls(QWidget *client)
 {
     for (const LabelDesign &design : Labels) {
-        auto *label = new DesignLabel(design.caption, client);
+        const QString name = QString::fromLatin1(design.name);
+        QLabel *label = nullptr;
+        if (ResultSlots.contains(name)) {
+            auto *result = new FittingLabel(design.caption, client);
+            if (name != "Label13")
+                result->setTextInteractionFlags(
+                    Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            label = result;
+        } else {
+            label = new DesignLabel(design.caption, client);
+        }
         label->setObjectName(design.name);
         label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         if (design.font)
@@ -135,12 +166,6 @@ void DictionaryWindow::createButtons(QWidget *client)
         if (previous)
             setTabOrder(previous, next);
         previous = next;
-    }
-    for (const char *name : { "Command2", "Command3" }) {
-        QWidget *button = control(name);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, windowBackColor());
-        button->setPalette(palette);
     }
 
     auto clicked = [this](const char *name, auto slot) {

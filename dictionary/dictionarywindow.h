@@ -31,12 +31,14 @@ signals:
     void exitRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls(QWidget *client);
     void createButtons(QWidget *client);
     void bindElements();
+    void setColours();
     void setStartState();
 
     void setSlotText(DictionaryElement element, const std::string &text) override;

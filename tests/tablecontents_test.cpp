@@ -705,6 +705,29 @@ TEST_F(TableContents, OnyomiIsRomajiWithAlternativesJoinedBySlash)
     EXPECT_EQ(several.size(), size_t { 69 });
 }
 
+// The on readings of the commonest words stand in their kanji's records: 図書館
+// (to), 世界 (se), 関西 (sai), 土地 (to); rarely met ones make room for them.
+TEST_F(TableContents, OnyomiHoldsTheReadingsOfCommonWords)
+{
+    const std::pair<int, std::string_view> readings[]
+        = { { 27, "kai" }, { 40, "kyou" }, { 109, "zu/to" }, { 110, "sei/se" }, { 261, "shoku" },
+              { 262, "shoku" }, { 271, "sei/sai" }, { 282, "do/to" } };
+    for (const auto &[record, onyomi] : readings)
+        EXPECT_EQ(text(Onyomi, record), onyomi) << "record " << record;
+}
+
+// Records of one kanji hold one Onyomi, but for the quoted rows of 私 and 代.
+TEST_F(TableContents, RecordsOfOneKanjiAgreeOnOnyomi)
+{
+    std::map<std::string, std::set<std::string>> onyomiOfKanji;
+    for (int record = 1; record <= Records; ++record) {
+        if (record != 73 && record != 130)
+            onyomiOfKanji[text(Kanji, record)].insert(text(Onyomi, record));
+    }
+    for (const auto &[kanji, onyomi] : onyomiOfKanji)
+        EXPECT_EQ(onyomi.size(), size_t { 1 }) << kanji;
+}
+
 TEST_F(TableContents, IndonesianIsLowerCaseText)
 {
     const std::regex meaning("\\*|[a-z.]+( [a-z.]+)*");

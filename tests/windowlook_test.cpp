@@ -1,0 +1,565 @@
+#include "checkerwindow.h"
+#include "dictionarywindow.h"
+#include "encoding.h"
+#include "fittinglabel.h"
+#include "kanjiprogram.h"
+#include "kanjitable.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+// What the learner reads on the windows: every text against its own background
+// under any desktop palette, every result whole within its box, and results that
+// can be copied.
+
+namespace {
+
+double relativeLuminance(const QColor &color)
+{
+    const auto channel
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(0x35, 0x35, 0x35);
+    for (auto [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>> {
+             { QPalette::Window, window }, { QPalette::WindowText, Qt::white },
+             { QPalette::Base, QColor(0x2A, 0x2A, 0x2A) }, { QPalette::Text, Qt::white },
+             { QPalette::Button, window }, { QPalette::ButtonText, Qt::white },
+             { QPalette::Light, QColor(0x50, 0x50, 0x50) }, { QPalette::Dark, Qt::black },
+             { QPalette::Mid, QColor(0x25, 0x25, 0x25) },
+             { QPalette::Highlight, QColor(0x2A, 0x82, 0xDA) },
+             { QPalette::HighlightedText, Qt::white } })
+        palette.setColor(role, colour);
+    return palette;
+}
+
+QPalette lightPalette()
+{
+    QPalette palette(QColor(0xF6, 0xF5, 0xF4));
+    palette.setColor(QPalette::WindowText, QColor(0x2E, 0x34, 0x36));
+    palette.setColor(QPalette::ButtonText, QColor(0x2E, 0x34, 0x36));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    return palette;
+}
+
+enum class Desktop { Default, Dark, Light };
+
+QPalette paletteOf(Desktop desktop, const QPalette &defaultPalette)
+{
+    switch (desktop) {
+    case Desktop::Dark:
+        return darkPalette();
+    case Desktop::Light:
+        return lightPalette();
+    case Desktop::Default:
+        break;
+    }
+    return defaultPalette;
+}
+
+QWidget *findControl(QWidget *window, const QString &name, int index = -1)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
+        if (index < 0 || widget->property("index").toInt() == index)
+            return widget;
+    }
+    return nullptr;
+}
+
+void click(QWidget *window, const char *name, int index = -1)
+{
+    QWidget *control = findControl(window, name, index);
+    QVERIFY2(control, name);
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void type(QWidget *window, const char *name, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(findControl(window, name));
+    QVERIFY2(edit, name);
+    edit->setText(text);
+}
+
+// The area of a control where its text stands, in the window's coordinates.
+QRect textArea(QWidget *window, QWidget *control)
+{
+    QRect area = control->rect();
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.textAlignment = frame->alignment();
+        area = frame->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    } else if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)) {
+        area = area.adjusted(4, 4, -4, -4); // inside the frame and its bevel
+    }
+    return QRect(control->mapTo(window, area.topLeft()), area.size());
+}
+
+// The text's colour and its background as drawn: the background is the commonest
+// colour of the area, the text the colour that stands out most from it.
+struct Drawn
+{
+    QColor back;
+    QColor text;
+};
+
+Drawn drawnColours(const QImage &image, const QRect &area)
+{
+    const double scale = image.devicePixelRatio();
+    const QRect pixels(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+        QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
+    std::map<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    Drawn drawn;
+    int most = 0;
+    for (const auto &[rgb, count] : counts) {
+        if (count > most) {
+            most = count;
+            drawn.back = QColor(rgb);
+        }
+    }
+    drawn.text = drawn.back;
+    for (const auto &[rgb, count] : counts) {
+        if (contrast(QColor(rgb), drawn.back) > contrast(drawn.text, drawn.back))
+            drawn.text = QColor(rgb);
+    }
+    return drawn;
+}
+
+// Every control of the window that shows a text, with the text.
+std::vector<QWidget *> textControls(QWidget *window)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            text = edit->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            text = frame->title();
+        else if (qobject_cast<QMenuBar *>(widget))
+            text = "Help";
+        if (!text.trimmed().isEmpty())
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+QString describe(QWidget *control)
+{
+    QString name = control->objectName();
+    if (control->property("index").isValid())
+        name += QString("[%1]").arg(control->property("index").toInt());
+    return name;
+}
+
+// Whether the image's pixels in the rectangle (in its own units) all have one colour.
+bool plain(const QImage &image, const QRect &area, QRgb colour)
+{
+    const double scale = image.devicePixelRatio();
+    for (int y = qFloor(area.top() * scale); y < qCeil((area.bottom() + 1) * scale); ++y)
+        for (int x = qFloor(area.left() * scale); x < qCeil((area.right() + 1) * scale); ++x)
+            if (image.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class WindowLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_defaultPalette = QApplication::palette(); }
+    void cleanup()
+    {
+        m_program.reset();
+        QApplication::setPalette(m_defaultPalette);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void everyTextStandsOutFromItsBackground_data();
+    void everyTextStandsOutFromItsBackground();
+    void everyResultFitsItsBox();
+    void verbResultsStayInTheirRows();
+    void resultsCanBeSelectedAndCopied_data();
+    void resultsCanBeSelectedAndCopied();
+    void selectableResultsStayOutOfTheTabChain();
+
+private:
+    QWidget *form1() { return m_program->dictionaryWindow(); }
+    QWidget *form2()
+    {
+        if (!m_program->checkerWindow() || m_program->checkerWindow()->isHidden())
+            click(form1(), "Command10");
+        return m_program->checkerWindow();
+    }
+    void start()
+    {
+        m_program = std::make_unique<KanjiProgram>();
+        m_program->start();
+    }
+    // A search with its readings shown, then a split with a highlighted cell and
+    // a conjugation.
+    void showEverything(QImage &dictionary, QImage &checker);
+    void checkFits(FittingLabel *label, const QString &what);
+
+    QPalette m_defaultPalette;
+    std::unique_ptr<KanjiProgram> m_program;
+};
+
+void WindowLookTest::showEverything(QImage &dictionary, QImage &checker)
+{
+    type(form1(), "Text1", "change");
+    click(form1(), "Command2");
+    click(form1(), "Command4");
+    dictionary = form1()->grab().toImage();
+    QWidget *window = form2();
+    type(window, "Text1", "代日本語、かな");
+    click(window, "Command1");
+    click(window, "Label2", 1);
+    type(window, "Text2", "ki wo tsukeru");
+    click(window, "Command4");
+    checker = window->grab().toImage();
+}
+
+void WindowLookTest::everyTextStandsOutFromItsBackground_data()
+{
+    QTest::addColumn<Desktop>("startedUnder");
+    QTest::addColumn<Desktop>("desktop");
+    QTest::newRow("default palette") << Desktop::Default << Desktop::Default;
+    QTest::newRow("dark palette") << Desktop::Dark << Desktop::Dark;
+    QTest::newRow("light palette") << Desktop::Light << Desktop::Light;
+    QTest::newRow("light, then dark while running") << Desktop::Light << Desktop::Dark;
+    QTest::newRow("dark, then light while running") << Desktop::Dark << Desktop::Light;
+}
+
+// Measured on the drawn windows: each text against the background it stands on,
+// the windows in the scheme of the desktop's palette, and a highlighted cell
+// plainly apart from the plain ones.
+void WindowLookTest::everyTextStandsOutFromItsBackground()
+{
+    QFETCH(Desktop, startedUnder);
+    QFETCH(Desktop, desktop);
+    QApplication::setPalette(paletteOf(startedUnder, m_defaultPalette));
+    start();
+    QImage dictionary;
+    QImage checker;
+    showEverything(dictionary, checker);
+    if (desktop != startedUnder) {
+        QApplication::setPalette(paletteOf(desktop, m_defaultPalette));
+        QCoreApplication::processEvents();
+        checker = form2()->grab().toImage();
+        click(form2(), "Command5");
+        dictionary = form1()->grab().toImage();
+    }
+
+    const bool dark = desktop == Desktop::Dark;
+    QCOMPARE(isDarkPalette(QApplication::palette()), dark);
+    QCOMPARE(windowBackColor().lightness() < windowTextColor().lightness(), dark);
+    if (!qEnvironmentVariableIsEmpty("KANJI_SHOTS")) {
+        const QString stem = qEnvironmentVariable("KANJI_SHOTS") + "/" + QTest::currentDataTag();
+        dictionary.save(stem + " Form1.png");
+        checker.save(stem + " Form2.png");
+    }
+
+    for (auto [window, image] :
+        { std::pair { form1(), dictionary }, std::pair { form2(), checker } }) {
+        const std::vector<QWidget *> controls = textControls(window);
+        QVERIFY(controls.size() > 15);
+        for (QWidget *control : controls) {
+            const Drawn drawn = drawnColours(image, textArea(window, control));
+            const double ratio = contrast(drawn.text, drawn.back);
+            QVERIFY2(ratio >= 4.5,
+                qPrintable(QString("%1.%2: %3 on %4, %5:1")
+                               .arg(window->objectName(), describe(control), drawn.text.name(),
+                                   drawn.back.name())
+                               .arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QWidget *client = m_program->dictionaryWindow()->centralWidget();
+    const QRect clientArea(client->mapTo(form1(), QPoint(5, 160)), QSize(10, 10));
+    QCOMPARE(drawnColours(dictionary, clientArea).back, windowBackColor());
+    const QColor highlighted
+        = drawnColours(checker, textArea(form2(), findControl(form2(), "Label2", 1))).back;
+    const QColor plainCell
+        = drawnColours(checker, textArea(form2(), findControl(form2(), "Label2", 0))).back;
+    QCOMPARE(highlighted, highlightColor());
+    QCOMPARE(plainCell, windowBackColor());
+    QVERIFY2(contrast(highlighted, plainCell) >= 1.5,
+        qPrintable(QString::number(contrast(highlighted, plainCell))));
+}
+
+void WindowLookTest::checkFits(FittingLabel *label, const QString &what)
+{
+    const QString where = QString("%1 %2: \"%3\"").arg(label->objectName(), what, label->text());
+    QVERIFY2(label->textFits(), qPrintable(where));
+    QVERIFY2(label->fittedPointSize() >= FittingLabel::MinimumPointSize, qPrintable(where));
+    const QStringList lines = label->drawnLines();
+    QCOMPARE(lines.join(QString()), label->text());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QChar last = lines[i].back();
+        QVERIFY2(last == u' ' || last == QChar(0x3000), qPrintable(where + " breaks in a word"));
+    }
+    // Measured again, line by line, in the size the label chose.
+    QFont font = label->font();
+    font.setPointSizeF(label->fittedPointSize());
+    const QFontMetricsF metrics(font);
+    qreal height = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->width() + 0.5,
+            qPrintable(where + " is wider than its box"));
+        height += metrics.height();
+    }
+    const int covered = label->objectName() == "Label14" ? 0 : 1;
+    QVERIFY2(height
+            <= label->height() - (qobject_cast<QGroupBox *>(label->parent()) ? covered : 0) + 0.5,
+        qPrintable(where + " is higher than its box"));
+}
+
+// At this run's scale factor: every record's slots in both directions, every
+// table kanji's info line and every form of a table of verbs.
+void WindowLookTest::everyResultFitsItsBox()
+{
+    const char *const slotNames[]
+        = { "Label1", "Label15", "Label18", "Label2", "Label3", "Label11", "Label13" };
+    for (bool japaneseToEnglish : { false, true }) {
+        start();
+        if (japaneseToEnglish)
+            click(form1(), "Command6");
+        click(form1(), "Command4");
+        std::set<QString> seen;
+        for (int record = 1; record <= 320; ++record) {
+            click(form1(), "Command7");
+            for (const char *name : slotNames) {
+                auto *label = qobject_cast<FittingLabel *>(findControl(form1(), name));
+                QVERIFY(label);
+                checkFits(label, QString("record %1").arg(record));
+            }
+            seen.insert(qobject_cast<QLabel *>(findControl(form1(), "Label15"))->text());
+        }
+        QCOMPARE(seen.size(), size_t { 320 });
+        m_program.reset();
+    }
+
+    start();
+    KanjiTable table;
+    table.loadBuiltInRecords();
+    QString kanji;
+    for (int record = 1; record <= 320; ++record) {
+        const QString letter = QString::fromStdString(fromShiftJis(table.cell(Kanji, record)));
+        if (!kanji.contains(letter))
+            kanji += letter;
+    }
+    QCOMPARE(kanji.size(), 242);
+    QWidget *window = form2();
+    auto *infoLine = qobject_cast<FittingLabel *>(findControl(window, "Label1"));
+    QVERIFY(infoLine);
+    for (qsizetype first = 0; first < kanji.size(); first += CheckerWindow::CellCount) {
+        const QString part = kanji.mid(first, CheckerWindow::CellCount);
+        type(window, "Text1", part);
+        click(window, "Command1");
+        for (int cell = 0; cell < part.size(); ++cell) {
+            click(window, "Label2", cell);
+            QVERIFY(!infoLine->text().isEmpty());
+            checkFits(infoLine, part.at(cell));
+        }
+    }
+
+    const char *const verbs[] = { "taberu", "iku", "kuru", "suru", "miru", "kaku", "oyogu",
+        "hanasu", "matsu", "shinu", "asobu", "yomu", "kaeru", "hairu", "hashiru", "shiru", "kau",
+        "iu", "wakaru", "tetsudau", "kangaeru", "yorokobu", "omoidasu", "shaberu", "benkyou suru",
+        "ki wo tsukeru", "mottekuru", "tsurete iku", "kiwotsukeru", "食べる", "勉強する" };
+    for (const char *verb : verbs) {
+        type(window, "Text2", QString::fromUtf8(verb));
+        click(window, "Command4");
+        for (int number = 5; number <= 14; ++number) {
+            const QByteArray name = "Label" + QByteArray::number(number);
+            auto *label = qobject_cast<FittingLabel *>(findControl(window, name.constData()));
+            QVERIFY(label);
+            QVERIFY(!label->text().isEmpty());
+            checkFits(label, QString::fromUtf8(verb));
+        }
+    }
+}
+
+// A result drawn on two lines, or too long for its box, leaves the results
+// above and below it as they were: each paints its own background, and the text
+// keeps to its own rows.
+void WindowLookTest::verbResultsStayInTheirRows()
+{
+    start();
+    QWidget *window = form2();
+    auto *frame = findControl(window, "Frame1");
+    const QString verbs[] = { QString("日本語").repeated(3), QString("日本語").repeated(12),
+        "ki wo tsukeru ki wo tsukeru ki wo tsukeru" };
+    for (const QString &verb : verbs) {
+        for (int shown = 1; shown <= 10; ++shown) {
+            for (int box = 1; box <= 10; ++box) {
+                auto *check = qobject_cast<QCheckBox *>(
+                    findControl(window, qPrintable(QString("Check%1").arg(box))));
+                check->setChecked(box == shown);
+            }
+            type(window, "Text2", verb);
+            click(window, "Command4");
+            const QImage image = frame->grab().toImage();
+            const QRgb back = windowBackColor().rgb();
+            auto *label = findControl(window, qPrintable(QString("Label%1").arg(shown + 4)));
+            QVERIFY(!qobject_cast<QLabel *>(label)->text().isEmpty());
+            for (int neighbour : { shown - 1, shown + 1 }) {
+                if (neighbour < 1 || neighbour > 10)
+                    continue;
+                QWidget *other
+                    = findControl(window, qPrintable(QString("Label%1").arg(neighbour + 4)));
+                QRect area = other->geometry();
+                if (neighbour < shown) // the rows the shown result covers are its own
+                    area.setBottom(std::min(area.bottom(), label->geometry().top() - 1));
+                QVERIFY2(plain(image, area, back),
+                    qPrintable(QString("%1 shows marks of %2 (%3)")
+                                   .arg(other->objectName(), label->objectName(), verb)));
+            }
+        }
+    }
+}
+
+void WindowLookTest::resultsCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<bool>("checker");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    for (auto [name, text] : { std::pair { "Label1", "代" }, std::pair { "Label15", " 130" },
+             std::pair { "Label18", "3" }, std::pair { "Label2", "kawaru" },
+             std::pair { "Label3", "tai/dai/yo/siro" } })
+        QTest::addRow("Form1.%s", name) << false << name << QString::fromUtf8(text);
+    QTest::addRow("Form1.Label11") << false << "Label11" << QString("人口　jinko (population)");
+    QTest::addRow("Form2.Label1") << true << "Label1" << QString("kawaru; tai/dai/yo/siro; change");
+    const char *const forms[] = { "ki wo tsukeru", "ki wo tsukemasu", "ki wo tsuketa",
+        "ki wo tsukete", "ki wo tsukero", "ki wo tsukereba", "ki wo tsukeyou", "ki wo tsukenai",
+        "ki wo tsukerareru", "ki wo tsukesaseru" };
+    for (int number = 5; number <= 14; ++number)
+        QTest::addRow("Form2.Label%d", number)
+            << true << QString("Label%1").arg(number) << QString(forms[number - 5]);
+}
+
+// The whole text, whatever the lines it is drawn on: by the keyboard (Ctrl+A,
+// Ctrl+C), by a mouse drag over it with Ctrl+C, and by the context menu.
+void WindowLookTest::resultsCanBeSelectedAndCopied()
+{
+    QFETCH(bool, checker);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    start();
+    QWidget *window = form1();
+    type(window, "Text1", name == "Label11" ? "door" : "change");
+    click(window, "Command2");
+    click(window, "Command4");
+    if (checker) {
+        window = form2();
+        type(window, "Text1", "代");
+        click(window, "Command1");
+        click(window, "Label2", 0);
+        type(window, "Text2", "ki wo tsukeru");
+        click(window, "Command4");
+    }
+    auto *label = qobject_cast<FittingLabel *>(findControl(window, qPrintable(name)));
+    QVERIFY(label);
+    QCOMPARE(label->text(), expected);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    clipboard->clear();
+    label->setFocus();
+    QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), expected);
+
+    clipboard->clear();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, 2));
+    QTest::mouseMove(label, QPoint(label->width() - 1, label->height() - 2));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, label->height() - 2));
+    QCOMPARE(label->selection(), expected);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), expected);
+
+    clipboard->clear();
+    QContextMenuEvent menuEvent(
+        QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    auto *copy = menu->findChild<QAction *>("edit-copy");
+    QVERIFY(copy);
+    QVERIFY(copy->isEnabled());
+    copy->trigger();
+    menu->close();
+    QCOMPARE(clipboard->text(), expected);
+}
+
+// Selectable results take the focus by a click only: Tab goes round the design's
+// controls alone.
+void WindowLookTest::selectableResultsStayOutOfTheTabChain()
+{
+    start();
+    for (QWidget *window : { form1(), form2() }) {
+        for (auto *label : window->findChildren<FittingLabel *>()) {
+            QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)
+                || label->objectName() == "Label13");
+            QCOMPARE(label->focusPolicy() & Qt::TabFocus, 0);
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    WindowLookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "windowlook_test.moc"
