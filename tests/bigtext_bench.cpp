@@ -114,23 +114,27 @@ public:
             drawPendingFrames();
             QElapsedTimer timer;
             bool noticeSeen = false;
-            QTimer::singleShot(0, [&] {
+            QTimer closer;
+            closer.setSingleShot(true);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 if (!box)
                     return;
                 if (!QTest::qWaitForWindowExposed(box))
                     qFatal("the notice never came on view");
                 drawPendingFrames();
-                m_figures[name + " (to the notice)"].runs.push_back(timer.nsecsElapsed() / 1e6);
+                m_figures[name + " (to the notice)"].runs.push_back(
+                    static_cast<double>(timer.nsecsElapsed()) / 1e6);
                 noticeSeen = true;
                 timer.restart();
                 box->button(QMessageBox::Ok)->click();
             });
+            closer.start(0);
             timer.start();
             action();
             drawPendingFrames();
             m_figures[noticeSeen ? name + " (after OK)" : name].runs.push_back(
-                timer.nsecsElapsed() / 1e6);
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
     }
 

@@ -203,10 +203,13 @@ void EntryBoxTest::gridSplitsWhatTheBoxShows()
     paste(*box, Emoji + letters(100000, u'語'));
     QCOMPARE(box->text().size(), EntryBox::MaxLength);
     // The notice for more than 62 letters is closed as soon as it shows.
-    QTimer::singleShot(0, [] {
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [] {
         if (QWidget *notice = QApplication::activeModalWidget())
             notice->close();
     });
+    closer.start(0);
     QTest::mouseClick(form2->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QList<QLabel *> cells = form2->findChildren<QLabel *>("Label2");
     std::sort(cells.begin(), cells.end(), [](QLabel *a, QLabel *b) {
