@@ -8,17 +8,13 @@
 # mapped, a pixel drawn, the process ended), polling until a deadline.
 #
 # Usage: realwindow_test.sh PROGRAM SCREENSHOT_DIR
-# The tools come from the environment, as the build found them: XVFB_RUN,
-# XDOTOOL, IMPORT and CONVERT. The script runs itself under xvfb-run.
+# The tools come from the environment, as the build found them: XVFB, XDOTOOL,
+# IMPORT and CONVERT.
 set -euo pipefail
 
 program=$1
 shots=$2
-: "${XVFB_RUN:?}" "${XDOTOOL:?}" "${IMPORT:?}" "${CONVERT:?}"
-if [ -z "${DISPLAY:-}" ] || [ -z "${KANJI_UNDER_XVFB:-}" ]; then
-    export KANJI_UNDER_XVFB=1
-    exec "$XVFB_RUN" -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+: "${XVFB:?}" "${XDOTOOL:?}" "${IMPORT:?}" "${CONVERT:?}"
 mkdir -p "$shots"
 
 Deadline=20 # seconds that any one condition may take, even on a loaded machine
@@ -39,6 +35,22 @@ wait_for() {
         sleep 0.05
     done
 }
+
+# A display of our own: Xvfb picks a free number itself and writes it once it
+# takes connections, so tests that run at the same time never share one.
+pid=
+display_file=$(mktemp)
+"$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+wait_for "Xvfb did not start" grep -q '[0-9]' "$display_file"
+export DISPLAY=":$(head -n 1 "$display_file")"
 
 # Twips of the design to pixels: 15 twips a pixel.
 px() { echo $((($1 + 7) / 15)); }
@@ -122,12 +134,14 @@ wait_for "the checker window was never drawn" \
 echo "\"Check Expression\" showed the checker window"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+pid=
 
 start_program
 click_at 5400 5640 1335 615 # Command1, "Exit"
 wait_for "the program did not end after Exit" process_ended
 status=0
 wait "$pid" || status=$?
+pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "Exit ended the program"
 rm -f "$shots/poll.png"
