@@ -37,10 +37,12 @@ wait_for() {
 }
 
 # A display of our own: Xvfb picks a free number itself and writes it once it
-# takes connections, so tests that run at the same time never share one.
+# takes connections, so tests that run at the same time never share one. It
+# must not reset when its last client leaves: while it resets, the program
+# started next cannot connect.
 pid=
 display_file=$(mktemp)
-"$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+"$XVFB" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
