@@ -1,5 +1,6 @@
 #include "checkerwindow.h"
 
+#include "entrybox.h"
 #include "fittinglabel.h"
 #include "look.h"
 #include "verbconjugation.h"
@@ -117,7 +118,7 @@ void CheckerWindow::createGridControls()
     caption->setFont(designFont("Lucida Sans Unicode", 7.5, true));
     place(new DesignLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255))
         ->setFont(designFont("Lucida Sans Unicode", 9.75));
-    m_expression = place(new QLineEdit(this), "Text1", twipsRect(240, 480, 5775, 855));
+    m_expression = place(new EntryBox(this), "Text1", twipsRect(240, 480, 5775, 855));
     m_expression->setFont(designFont("IMSIMayfield", 12));
     m_infoLine = place(new FittingLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
     m_infoLine->setFont(designFont("Lucida Sans Unicode", 12));
@@ -154,7 +155,7 @@ void CheckerWindow::createVerbPanel()
 {
     place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
         twipsRect(120, 4080, 1215, 375));
-    m_verb = place(new QLineEdit(this), "Text2", twipsRect(1440, 4080, 1215, 375));
+    m_verb = place(new EntryBox(this), "Text2", twipsRect(1440, 4080, 1215, 375));
     auto *run
         = place(new WrappingButton("RUN", this), "Command4", twipsRect(1440, 4680, 1215, 375));
     connect(run, &QPushButton::clicked, this, &CheckerWindow::runVerbPanel);
@@ -227,7 +228,7 @@ std::string CheckerWindow::getEntryText() const
 
 void CheckerWindow::setEntryText(const std::string &text)
 {
-    m_expression->setText(QString::fromStdString(text));
+    m_expression->setWholeText(QString::fromStdString(text));
 }
 
 void CheckerWindow::setCellText(int cell, const std::string &text)
@@ -257,8 +258,12 @@ void CheckerWindow::showNotice(const std::string &text)
 
 // Qt gives no clipboard data at all for an empty clipboard (the offscreen
 // platform does after a clear): that pastes the empty text, as no text does.
+// Only what the entry box can hold is taken, so a huge clipboard costs no more
+// than a full box.
 std::optional<std::string> CheckerWindow::clipboardText() const
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText() ? data->text().toStdString() : std::string();
+    if (!data || !data->hasText())
+        return std::string();
+    return EntryBox::fittingText(data->text(), EntryBox::MaxLength).toStdString();
 }

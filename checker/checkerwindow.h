@@ -18,11 +18,11 @@
 
 #include <array>
 
+class EntryBox;
 class KanjiTable;
 class FittingLabel;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 
 class CheckerWindow final : public QWidget, private ExpressionGridView
 {
@@ -56,9 +56,9 @@ private:
     std::optional<std::string> clipboardText() const override;
 
     ExpressionGrid m_grid;
-    QLineEdit *m_expression = nullptr;
+    EntryBox *m_expression = nullptr;
     FittingLabel *m_infoLine = nullptr;
-    QLineEdit *m_verb = nullptr;
+    EntryBox *m_verb = nullptr;
     std::array<QLabel *, CellCount> m_cells {};
     std::array<QCheckBox *, 10> m_formBoxes {};
     std::array<FittingLabel *, 10> m_formLabels {};

@@ -1,5 +1,6 @@
 #include "dictionarywindow.h"
 
+#include "entrybox.h"
 #include "fittinglabel.h"
 #include "look.h"
 #include "widgets.h"
@@ -147,7 +148,7 @@ void DictionaryWindow::createControls(QWidget *client)
         if (design.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    m_entry = new QLineEdit(client);
+    m_entry = new EntryBox(client);
     m_entry->setObjectName("Text1");
     m_entry->setGeometry(twipsRect(2280, 2640, 2415, 375));
     m_entry->setFont(designFont("IMSIMayfield", 12));
@@ -231,7 +232,7 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(value);
     else
-        m_entry->setText(value);
+        m_entry->setWholeText(value);
 }
 
 std::string DictionaryWindow::getEntryBoxText() const

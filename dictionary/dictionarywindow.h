@@ -17,8 +17,8 @@
 
 #include <map>
 
+class EntryBox;
 class KanjiTable;
-class QLineEdit;
 
 class DictionaryWindow final : public QMainWindow, private DictionaryView
 {
@@ -50,6 +50,6 @@ private:
     QWidget *control(const char *name) const;
 
     DictionaryState m_state;
-    QLineEdit *m_entry = nullptr;
+    EntryBox *m_entry = nullptr;
     std::map<DictionaryElement, QWidget *> m_elements;
 };

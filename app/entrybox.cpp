@@ -1,0 +1,207 @@
+#include "entrybox.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// What the box's own length limit cuts off when a typed or committed text does
+// not fit: half of a surrogate pair is dropped, never kept alone.
+class WholeCharacters final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.isValidUtf16())
+            return Acceptable;
+        QString repaired;
+        repaired.reserve(input.size());
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            const bool pairStart
+                = c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
+            if (pairStart) {
+                repaired += c;
+                repaired += input.at(++i);
+            } else if (c.isSurrogate()) {
+                if (i < pos)
+                    --pos;
+            } else {
+                repaired += c;
+            }
+        }
+        input = repaired;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+EntryBox::EntryBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(MaxLength);
+    setValidator(new WholeCharacters(this));
+    // Typing after an undone paste starts a new history: the paste cannot come back.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_afterPaste.reset(); });
+}
+
+QString EntryBox::fittingText(const QString &text, qsizetype room)
+{
+    if (room <= 0)
+        return QString();
+    if (text.size() <= room)
+        return text;
+    // Only the letters around the cut decide where a character ends, so a huge
+    // text costs no more than a short one.
+    constexpr qsizetype Context = 32;
+    const qsizetype from = std::max<qsizetype>(0, room - Context);
+    QTextBoundaryFinder finder(
+        QTextBoundaryFinder::Grapheme, text.mid(from, room - from + Context));
+    finder.setPosition(room - from);
+    if (finder.isAtBoundary())
+        return text.left(room);
+    const qsizetype previous = finder.toPreviousBoundary();
+    if (previous > 0 || from == 0)
+        return text.left(from + std::max<qsizetype>(previous, 0));
+    // A cluster longer than the context: cut between code points at least.
+    const bool inPair = text.at(room - 1).isHighSurrogate() && text.at(room).isLowSurrogate();
+    return text.left(inPair ? room - 1 : room);
+}
+
+void EntryBox::setWholeText(const QString &text)
+{
+    m_beforePaste.reset();
+    m_afterPaste.reset();
+    setText(fittingText(text, MaxLength));
+}
+
+void EntryBox::pasteText()
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (!clip.isEmpty() || hasSelectedText())
+        insertText(clip);
+}
+
+// One layout of the new text, and the old text kept for Undo; the box's own
+// history is cleared by setText(), so it never holds a paste letter by letter.
+void EntryBox::insertText(const QString &inserted)
+{
+    const QString current = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    const QString head = current.left(start);
+    const QString tail = current.mid(end);
+    const QString piece = fittingText(inserted, MaxLength - head.size() - tail.size());
+    if (piece.isEmpty() && start == end)
+        return;
+    m_beforePaste = Snapshot { current, cursorPosition() };
+    m_afterPaste.reset();
+    setText(head + piece + tail);
+    setCursorPosition(static_cast<int>(head.size() + piece.size()));
+}
+
+void EntryBox::restore(std::optional<Snapshot> &from, std::optional<Snapshot> &keep)
+{
+    keep = Snapshot { text(), cursorPosition() };
+    const Snapshot target = *from;
+    from.reset();
+    setText(target.text);
+    setCursorPosition(target.cursor);
+}
+
+// The box's own undo steps, those typed after the paste, go first.
+bool EntryBox::canUndoPaste() const
+{
+    return m_beforePaste && !isUndoAvailable() && !isReadOnly();
+}
+
+bool EntryBox::canRedoPaste() const
+{
+    return m_afterPaste && !isRedoAvailable() && !isReadOnly();
+}
+
+void EntryBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteText();
+        event->accept();
+    } else if (event->matches(QKeySequence::Undo) && canUndoPaste()) {
+        restore(m_beforePaste, m_afterPaste);
+        event->accept();
+    } else if (event->matches(QKeySequence::Redo) && canRedoPaste()) {
+        restore(m_afterPaste, m_beforePaste);
+        event->accept();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void EntryBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto rewire = [this](QAction *action, auto slot) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    for (QAction *action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("edit-paste")) {
+            rewire(action, [this] { pasteText(); });
+        } else if (name == QLatin1String("edit-undo") && canUndoPaste()) {
+            action->setEnabled(true);
+            rewire(action, [this] {
+                if (canUndoPaste())
+                    restore(m_beforePaste, m_afterPaste);
+            });
+        } else if (name == QLatin1String("edit-redo") && canRedoPaste()) {
+            action->setEnabled(true);
+            rewire(action, [this] {
+                if (canRedoPaste())
+                    restore(m_afterPaste, m_beforePaste);
+            });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+// The middle button pastes the X selection where the press put the cursor.
+void EntryBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+        deselect();
+        insertText(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dropped from elsewhere is a paste at the drop point; a move within the
+// box stays the box's own.
+void EntryBox::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertText(event->mimeData()->text());
+    event->acceptProposedAction();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+
+// A single-line text box that holds at most MaxLength UTF-16 units and never cuts
+// a character in half.
+//
+// A longer paste or program-set text is cut at the last whole character (grapheme)
+// that fits. Every action stays quick: the box lays out its whole text at each
+// change, about a microsecond a letter, so the limit keeps that within a frame.
+//
+// A paste (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop)
+// replaces the text in one step that keeps only the text before it, not one undo
+// step for each letter: Undo takes the paste back and Redo puts it in again, and
+// memory stays flat however many pastes the learner makes.
+class EntryBox final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxLength = 4000;
+
+    explicit EntryBox(QWidget *parent);
+
+    /** Replaces the whole text, cut to fit; the learner's undo steps end here. */
+    void setWholeText(const QString &text);
+
+    /** Pastes the clipboard's text over the selection, as Ctrl+V does. */
+    void pasteText();
+
+    /** The text cut at the last character boundary within room UTF-16 units. */
+    static QString fittingText(const QString &text, qsizetype room);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    struct Snapshot
+    {
+        QString text;
+        int cursor = 0;
+    };
+
+    void insertText(const QString &inserted);
+    void restore(std::optional<Snapshot> &from, std::optional<Snapshot> &keep);
+    bool canUndoPaste() const;
+    bool canRedoPaste() const;
+
+    // The text before the last paste, and after it once that paste is undone.
+    std::optional<Snapshot> m_beforePaste;
+    std::optional<Snapshot> m_afterPaste;
+};

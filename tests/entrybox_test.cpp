@@ -1,0 +1,233 @@
+#include "checkerwindow.h"
+#include "dictionarywindow.h"
+#include "entrybox.h"
+#include "kanjiprogram.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+// The entry boxes' length limit, cuts at whole characters and the one-step
+// undo of a paste.
+class EntryBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fittingText_data();
+    void fittingText();
+    void pasteKeepsWholeCharacters_data();
+    void pasteKeepsWholeCharacters();
+    void undoAndRedoOfAPaste();
+    void typedLettersAreUndoneBeforeThePaste();
+    void typingAtTheLimitNeverHalvesACharacter();
+    void everyBoxOfBothWindowsHoldsTheLimit();
+    void gridSplitsWhatTheBoxShows();
+
+private:
+    static void paste(EntryBox &box, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+namespace {
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+const QString Flag
+    = QString::fromUtf8("\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5"); // one grapheme, four units
+
+QString letters(qsizetype count, QChar letter = u'x')
+{
+    return QString(count, letter);
+}
+
+} // namespace
+
+void EntryBoxTest::fittingText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fits whole") << "日本語" << 3 << "日本語";
+    QTest::newRow("cut between letters") << "日本語" << 2 << "日本";
+    QTest::newRow("no room") << "日本語" << 0 << "";
+    QTest::newRow("surrogate pair across the cut") << "ab" + Emoji + "c" << 3 << "ab";
+    QTest::newRow("surrogate pair just fits") << "ab" + Emoji + "c" << 4 << "ab" + Emoji;
+    QTest::newRow("flag across the cut") << "a" + Flag + "b" << 3 << "a";
+    QTest::newRow("combining accent across the cut")
+        << QString("cafe\u0301s") << 4 << QString("caf");
+    QTest::newRow("far into a long text") << letters(50) + Emoji + letters(50) << 51 << letters(50);
+    // Forty accents on one letter make a cluster longer than the look-around:
+    // the cut still falls between code points.
+    QTest::newRow("cluster longer than the look-around")
+        << "a" + QString(40, QChar(0x0301)) + Emoji << 42 << "a" + QString(40, QChar(0x0301));
+}
+
+void EntryBoxTest::fittingText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    QFETCH(QString, expected);
+    const QString fitted = EntryBox::fittingText(text, room);
+    QCOMPARE(fitted, expected);
+    QVERIFY(fitted.isValidUtf16());
+}
+
+void EntryBoxTest::pasteKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("expected");
+    const int max = EntryBox::MaxLength;
+    QTest::newRow("huge Japanese paste") << "" << letters(100000, u'語') << letters(max, u'語');
+    QTest::newRow("emoji across the limit")
+        << "" << letters(max - 1) + Emoji + "tail" << letters(max - 1);
+    QTest::newRow("paste at the end of a text")
+        << "日本" << letters(max) << "日本" + letters(max - 2);
+    QTest::newRow("short paste") << "日本"
+                                 << "語"
+                                 << "日本語";
+}
+
+// The box keeps the limit and never ends in half a character; the text is as
+// long as the paste allows, not cut short.
+void EntryBoxTest::pasteKeepsWholeCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, clip);
+    QFETCH(QString, expected);
+    EntryBox box(nullptr);
+    box.setWholeText(before);
+    paste(box, clip);
+    QCOMPARE(box.text(), expected);
+    QVERIFY(box.text().isValidUtf16());
+    QCOMPARE(box.cursorPosition(), expected.size());
+}
+
+void EntryBoxTest::undoAndRedoOfAPaste()
+{
+    EntryBox box(nullptr);
+    box.setWholeText("日本");
+    box.setCursorPosition(1);
+    paste(box, letters(100000, u'語'));
+    QCOMPARE(box.text(), "日" + letters(EntryBox::MaxLength - 2, u'語') + "本");
+    // The box's own history holds nothing of the paste, letter by letter.
+    QVERIFY(!box.isUndoAvailable());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("日本"));
+    QCOMPARE(box.cursorPosition(), 1);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.text(), "日" + letters(EntryBox::MaxLength - 2, u'語') + "本");
+    // A second undo of the same paste is not kept around.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("日本"));
+}
+
+void EntryBoxTest::typedLettersAreUndoneBeforeThePaste()
+{
+    EntryBox box(nullptr);
+    box.setWholeText("ab");
+    paste(box, "cd");
+    QTest::keyClicks(&box, "ef");
+    QCOMPARE(box.text(), QString("abcdef"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("abcd"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("ab"));
+    // Typing after the undo drops the paste's redo.
+    QTest::keyClicks(&box, "g");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.text(), QString("abg"));
+    // A text that the program sets ends the undo steps.
+    paste(box, "h");
+    box.setWholeText("new");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("new"));
+}
+
+void EntryBoxTest::typingAtTheLimitNeverHalvesACharacter()
+{
+    EntryBox box(nullptr);
+    box.setWholeText(letters(EntryBox::MaxLength - 1));
+    box.end(false);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, Emoji);
+    QApplication::sendEvent(&box, &press);
+    QCOMPARE(box.text(), letters(EntryBox::MaxLength - 1));
+    QTest::keyClicks(&box, "yz");
+    QCOMPARE(box.text(), letters(EntryBox::MaxLength - 1) + "y");
+}
+
+// Form1.Text1, Form2.Text1 and Form2.Text2 are all such boxes, and a text that
+// the program sets is cut the same way.
+void EntryBoxTest::everyBoxOfBothWindowsHoldsTheLimit()
+{
+    KanjiProgram program;
+    program.start();
+    QWidget *form1 = program.dictionaryWindow();
+    QTest::mouseClick(form1->findChild<QPushButton *>("Command10"), Qt::LeftButton);
+    QWidget *form2 = program.checkerWindow();
+    QVERIFY(form2);
+    const QString huge = letters(EntryBox::MaxLength - 1) + Emoji + letters(10);
+    for (auto [window, name] :
+        { std::pair(form1, "Text1"), std::pair(form2, "Text1"), std::pair(form2, "Text2") }) {
+        auto *box = window->findChild<EntryBox *>(name);
+        QVERIFY2(box, name);
+        box->setWholeText(huge);
+        QCOMPARE(box->text(), letters(EntryBox::MaxLength - 1));
+    }
+    // The paste button takes the clipboard through the grid.
+    QGuiApplication::clipboard()->setText(huge);
+    QTest::mouseClick(form2->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QCOMPARE(form2->findChild<EntryBox *>("Text1")->text(), letters(EntryBox::MaxLength - 1));
+}
+
+// The split reads exactly the box's text: a long text that the box holds whole
+// fills all cells from its start.
+void EntryBoxTest::gridSplitsWhatTheBoxShows()
+{
+    KanjiProgram program;
+    program.start();
+    QTest::mouseClick(
+        program.dictionaryWindow()->findChild<QPushButton *>("Command10"), Qt::LeftButton);
+    QWidget *form2 = program.checkerWindow();
+    auto *box = form2->findChild<EntryBox *>("Text1");
+    paste(*box, Emoji + letters(100000, u'語'));
+    QCOMPARE(box->text().size(), EntryBox::MaxLength);
+    // The notice for more than 62 letters is closed as soon as it shows.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *notice = QApplication::activeModalWidget())
+            notice->close();
+    });
+    closer.start(0);
+    QTest::mouseClick(form2->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QList<QLabel *> cells = form2->findChildren<QLabel *>("Label2");
+    std::sort(cells.begin(), cells.end(), [](QLabel *a, QLabel *b) {
+        return a->property("index").toInt() < b->property("index").toInt();
+    });
+    QCOMPARE(cells.size(), CheckerWindow::CellCount);
+    QCOMPARE(cells.at(0)->text(), Emoji);
+    QCOMPARE(cells.at(61)->text(), QString("語"));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    EntryBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "entrybox_test.moc"
