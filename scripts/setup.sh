@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need on Debian 12: the compiler and
-# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, and Xvfb,
-# xdotool and ImageMagick for the real-window test. Installs only what is missing.
+# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, Xvfb, xdotool and
+# ImageMagick for the real-window test, and clang with its libFuzzer runtime for
+# the fuzzers. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool imagemagick
     python3 kanjidic
+    clang libclang-rt-14-dev
 )
 
 missing=()
