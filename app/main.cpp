@@ -1,5 +1,6 @@
-#include "kanjiprogram.h"
+#include "encoding.h"
 #include "look.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -7,9 +8,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication(app);
-    KanjiProgram program;
-    QObject::connect(
-        &program, &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    program.start();
-    return app.exec();
+    return runProgram(app, shiftJisConversionAvailable());
 }
