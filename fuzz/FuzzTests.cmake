@@ -5,11 +5,11 @@
 set(KANJI_FUZZERS verbs search browse grid encoding)
 
 # Inputs tried after the seeds: about 30 s for all five under the sanitizers.
-set(KANJI_FUZZ_RUNS_verbs 5000)
-set(KANJI_FUZZ_RUNS_search 10000)
-set(KANJI_FUZZ_RUNS_browse 5000)
-set(KANJI_FUZZ_RUNS_grid 2000)
-set(KANJI_FUZZ_RUNS_encoding 10000)
+set(KANJI_FUZZ_RUNS_verbs 10000)
+set(KANJI_FUZZ_RUNS_search 20000)
+set(KANJI_FUZZ_RUNS_browse 3000)
+set(KANJI_FUZZ_RUNS_grid 10000)
+set(KANJI_FUZZ_RUNS_encoding 20000)
 
 # kanji_add_fuzz_tests(FUZZER_DIR WORK_DIR): the fuzzers are FUZZER_DIR/fuzz_NAME; each
 # run starts from an empty WORK_DIR/NAME.
