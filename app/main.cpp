@@ -1,6 +1,7 @@
+#include "encoding.h"
 #include "identity.h"
-#include "kanjiprogram.h"
 #include "look.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -9,9 +10,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication(app);
     setUpIdentity(app);
-    KanjiProgram program;
-    QObject::connect(
-        &program, &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    program.start();
-    return app.exec();
+    return runProgram(app, shiftJisConversionAvailable());
 }

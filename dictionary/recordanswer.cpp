@@ -69,8 +69,18 @@ std::optional<double> parseRecordAnswer(std::string_view utf8)
     double value = 0;
     const auto [end, error]
         = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc {} || end != text.data() + text.size())
+    if (end != text.data() + text.size())
         return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Beyond what a double holds: a whole part of zeros means a fraction too
+        // small for one ("0." and 400 zeros and a 1), which is nearest to 0; any other
+        // is too large for every record number.
+        if (text.substr(0, text.find('.')).find_first_not_of('0') != std::string_view::npos)
+            return std::nullopt;
+        value = 0;
+    } else if (error != std::errc {}) {
+        return std::nullopt;
+    }
     return negative ? -value : value;
 }
 

@@ -2,8 +2,8 @@
 # Installs what the program and its tests need on Debian 12: the compiler and
 # CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
 # with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
-# and what building and checking the Debian package needs. Installs only what
-# is missing.
+# clang with its libFuzzer runtime for the fuzzers, and what building and
+# checking the Debian package needs. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,7 @@ packages=(
     xvfb xauth xdotool imagemagick
     python3 kanjidic
     dpkg-dev file lintian desktop-file-utils appstream x11-utils
+    clang libclang-rt-14-dev
 )
 
 missing=()

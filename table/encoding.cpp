@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,17 @@ constexpr std::string_view Utf8Replacement = "\xEF\xBF\xBD";
 constexpr std::string_view Utf32LeReplacement { "\xFD\xFF\x00\x00", 4 };
 
 } // namespace
+
+bool shiftJisConversionAvailable()
+{
+    for (const auto &[to, from] : { std::pair("CP932", "UTF-8"), std::pair("UTF-8", "CP932") }) {
+        const iconv_t cd = iconv_open(to, from);
+        if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
+            return false;
+        iconv_close(cd);
+    }
+    return true;
+}
 
 std::optional<std::string> toShiftJis(std::string_view utf8)
 {

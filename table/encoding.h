@@ -12,6 +12,13 @@
 // All conversions go through glibc's iconv.
 
 /**
+ * Whether this system converts between UTF-8 and Shift-JIS at all: glibc does it
+ * through its gconv modules, which a minimal system may lack. Every conversion
+ * below needs it.
+ */
+bool shiftJisConversionAvailable();
+
+/**
  * UTF-8 to Shift-JIS. Empty when some character has no Shift-JIS code, or when
  * its code would read back as another character (code page 932 maps a few
  * Unicode characters onto one code), so that a converted text always stands for

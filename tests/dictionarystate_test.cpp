@@ -316,6 +316,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, Prompt,
         PromptCase { "First_TooLargeAfterAddingOne", true, "32767", 0 },
         PromptCase { "Last_TooSmall", false, "-32769", 320 },
         PromptCase { "Last_HugeDigits", false, std::string(400, '9'), 320 },
+        PromptCase { "Last_HugeDigitsWithFraction", false, std::string(400, '9') + ".5", 320 },
+        PromptCase { "Last_TinyFraction", false, "0." + std::string(400, '0') + "1", 0 },
+        PromptCase { "First_TinyFraction", true, "0." + std::string(400, '0') + "1", 1 },
+        PromptCase { "Last_NegativeTinyFraction", false, "-." + std::string(400, '0') + "9", 0 },
         PromptCase { "Last_Emoji", false, "1\U0001F600", 320 }),
     [](const auto &info) { return info.param.name; });
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The start of the program: what it needs of the system before any window exists,
+// and the run until Exit.
+
+#include <QString>
+
+class QApplication;
+
+/** What the error dialog says when this system cannot convert text to Shift-JIS. */
+QString missingShiftJisMessage();
+
+/**
+ * Runs the program until Exit and returns its exit status. When
+ * `shiftJisAvailable` is false (main() asks the system, see
+ * shiftJisConversionAvailable()), or the program cannot be set up, no window is
+ * made: an error dialog names the cause and the status is 1.
+ */
+int runProgram(QApplication &app, bool shiftJisAvailable);
