@@ -10,39 +10,41 @@
 
 #include <algorithm>
 
+namespace kanji {
+
 namespace {
 
-// What the box's own length limit cuts off when a typed or committed text does
-// not fit: half of a surrogate pair is dropped, never kept alone.
-class WholeCharacters final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
+    // What the box's own length limit cuts off when a typed or committed text does
+    // not fit: half of a surrogate pair is dropped, never kept alone.
+    class WholeCharacters final : public QValidator
     {
-        if (input.isValidUtf16())
-            return Acceptable;
-        QString repaired;
-        repaired.reserve(input.size());
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            const bool pairStart
-                = c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
-            if (pairStart) {
-                repaired += c;
-                repaired += input.at(++i);
-            } else if (c.isSurrogate()) {
-                if (i < pos)
-                    --pos;
-            } else {
-                repaired += c;
+    public:
+        using QValidator::QValidator;
+
+        State validate(QString &input, int &pos) const override
+        {
+            if (input.isValidUtf16())
+                return Acceptable;
+            QString repaired;
+            repaired.reserve(input.size());
+            for (qsizetype i = 0; i < input.size(); ++i) {
+                const QChar c = input.at(i);
+                const bool pairStart = c.isHighSurrogate() && i + 1 < input.size()
+                    && input.at(i + 1).isLowSurrogate();
+                if (pairStart) {
+                    repaired += c;
+                    repaired += input.at(++i);
+                } else if (c.isSurrogate()) {
+                    if (i < pos)
+                        --pos;
+                } else {
+                    repaired += c;
+                }
             }
+            input = repaired;
+            return Acceptable;
         }
-        input = repaired;
-        return Acceptable;
-    }
-};
+    };
 
 } // namespace
 
@@ -205,3 +207,5 @@ void EntryBox::dropEvent(QDropEvent *event)
     insertText(event->mimeData()->text());
     event->acceptProposedAction();
 }
+
+} // namespace kanji

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace kanji {
+
 // A single-line text box that holds at most MaxLength UTF-16 units and never cuts
 // a character in half.
 //
@@ -54,3 +56,5 @@ private:
     std::optional<Snapshot> m_beforePaste;
     std::optional<Snapshot> m_afterPaste;
 };
+
+} // namespace kanji

@@ -7,6 +7,8 @@
 
 class QTextLayout;
 
+namespace kanji {
+
 // A plain-text label for what the program shows the learner: a record's fields,
 // a kanji's info line, a verb form. It keeps its design rectangle and its text:
 //
@@ -77,3 +79,5 @@ private:
     mutable int m_anchor = 0;
     mutable int m_cursor = 0;
 };
+
+} // namespace kanji

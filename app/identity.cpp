@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace kanji {
+
 void setUpIdentity(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral(KANJI_APPLICATION_NAME));
@@ -11,3 +13,5 @@ void setUpIdentity(QApplication &app)
     // Drawn by Qt's SVG icon engine at every size the window system asks for.
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/" KANJI_APP_ID ".svg")));
 }
+
+} // namespace kanji

@@ -4,6 +4,8 @@
 #include "dictionarywindow.h"
 #include "kanjitable.h"
 
+namespace kanji {
+
 KanjiProgram::KanjiProgram()
     : m_table(std::make_unique<KanjiTable>())
 {
@@ -47,3 +49,5 @@ void KanjiProgram::exitProgram()
     m_ended = true;
     emit ended();
 }
+
+} // namespace kanji

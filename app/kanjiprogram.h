@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace kanji {
+
 class CheckerWindow;
 class DictionaryWindow;
 class KanjiTable;
@@ -41,3 +43,5 @@ private:
     std::unique_ptr<CheckerWindow> m_checker;
     bool m_ended = false;
 };
+
+} // namespace kanji

@@ -6,15 +6,17 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+namespace kanji {
+
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-const char *const DialogTitle = "Tamsfield University";
+    constexpr double TwipsPerPixel = 15.0;
+    const char *const DialogTitle = "Tamsfield University";
 
-int pixels(int twips)
-{
-    return qRound(twips / TwipsPerPixel);
-}
+    int pixels(int twips)
+    {
+        return qRound(twips / TwipsPerPixel);
+    }
 
 } // namespace
 
@@ -26,26 +28,26 @@ bool isDarkPalette(const QPalette &palette)
 
 namespace {
 
-struct ColourScheme
-{
-    QColor back;
-    QColor text;
-    QColor highlight;
-    QColor highlightText;
-};
+    struct ColourScheme
+    {
+        QColor back;
+        QColor text;
+        QColor highlight;
+        QColor highlightText;
+    };
 
-// Light: black on light steel blue (11.8:1), a white cell with black text (21:1).
-// Dark: white on dark steel blue (11.0:1), the light steel blue for a highlighted
-// cell with black text (11.8:1), which stands 6.2:1 apart from the dark back.
-const ColourScheme LightScheme { QColor(0xB0, 0xC4, 0xDE), QColor(0, 0, 0),
-    QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0) };
-const ColourScheme DarkScheme { QColor(0x2B, 0x3D, 0x55), QColor(0xFF, 0xFF, 0xFF),
-    QColor(0xB0, 0xC4, 0xDE), QColor(0, 0, 0) };
+    // Light: black on light steel blue (11.8:1), a white cell with black text (21:1).
+    // Dark: white on dark steel blue (11.0:1), the light steel blue for a highlighted
+    // cell with black text (11.8:1), which stands 6.2:1 apart from the dark back.
+    const ColourScheme LightScheme { QColor(0xB0, 0xC4, 0xDE), QColor(0, 0, 0),
+        QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0) };
+    const ColourScheme DarkScheme { QColor(0x2B, 0x3D, 0x55), QColor(0xFF, 0xFF, 0xFF),
+        QColor(0xB0, 0xC4, 0xDE), QColor(0, 0, 0) };
 
-const ColourScheme &scheme()
-{
-    return isDarkPalette(QApplication::palette()) ? DarkScheme : LightScheme;
-}
+    const ColourScheme &scheme()
+    {
+        return isDarkPalette(QApplication::palette()) ? DarkScheme : LightScheme;
+    }
 
 } // namespace
 
@@ -135,3 +137,5 @@ QString askText(QWidget *parent, const QString &prompt)
         return QString();
     return dialog.textValue();
 }
+
+} // namespace kanji

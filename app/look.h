@@ -9,6 +9,8 @@
 class QApplication;
 class QWidget;
 
+namespace kanji {
+
 // The look both windows share, and their two kinds of dialog.
 
 // The windows' colours form one scheme with the desktop's palette: today's light
@@ -58,3 +60,5 @@ void showNotice(QWidget *parent, const QString &text);
 
 /** A modal input box: the typed text on OK, the empty text on Cancel or close. */
 QString askText(QWidget *parent, const QString &prompt);
+
+} // namespace kanji

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+using namespace kanji;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -8,16 +8,18 @@
 #include <exception>
 #include <memory>
 
+namespace kanji {
+
 namespace {
 
-constexpr const char *ProgramTitle = "Tamsfield University: Online Kanji Learning Program";
+    constexpr const char *ProgramTitle = "Tamsfield University: Online Kanji Learning Program";
 
-int showStartError(const QString &text)
-{
-    QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok);
-    box.exec();
-    return 1;
-}
+    int showStartError(const QString &text)
+    {
+        QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
 
 } // namespace
 
@@ -45,3 +47,5 @@ int runProgram(QApplication &app, bool shiftJisAvailable)
     program->start();
     return app.exec();
 }
+
+} // namespace kanji

@@ -7,6 +7,8 @@
 
 class QApplication;
 
+namespace kanji {
+
 /** What the error dialog says when this system cannot convert text to Shift-JIS. */
 QString missingShiftJisMessage();
 
@@ -17,3 +19,5 @@ QString missingShiftJisMessage();
  * made: an error dialog names the cause and the status is 1.
  */
 int runProgram(QApplication &app, bool shiftJisAvailable);
+
+} // namespace kanji

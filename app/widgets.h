@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kanji {
+
 // A button whose caption wraps at spaces within its width, as the design's
 // narrow buttons need.
 class WrappingButton final : public QPushButton
@@ -28,3 +30,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+} // namespace kanji

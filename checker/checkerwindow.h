@@ -18,11 +18,14 @@
 
 #include <array>
 
+class QCheckBox;
+class QLabel;
+
+namespace kanji {
+
 class EntryBox;
 class KanjiTable;
 class FittingLabel;
-class QCheckBox;
-class QLabel;
 
 class CheckerWindow final : public QWidget, private ExpressionGridView
 {
@@ -64,3 +67,5 @@ private:
     std::array<FittingLabel *, 10> m_formLabels {};
     std::array<bool, CellCount> m_highlighted {};
 };
+
+} // namespace kanji

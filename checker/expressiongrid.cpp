@@ -2,8 +2,11 @@
 
 #include "encoding.h"
 #include "kanjitable.h"
+#include "utf8text.h"
 
 #include <vector>
+
+namespace kanji {
 
 ExpressionGrid::ExpressionGrid(const KanjiTable &table, ExpressionGridView &view)
     : m_table(table)
@@ -70,7 +73,7 @@ int ExpressionGrid::findKanji(const std::string &letter) const
     if (!code)
         return 0;
     for (int record = 1; record <= m_table.recordCount(); ++record) {
-        if (m_table.cell(Kanji, record) == *code)
+        if (m_table.cell(KanjiField::Kanji, record) == *code)
             return record;
     }
     return 0;
@@ -78,7 +81,9 @@ int ExpressionGrid::findKanji(const std::string &letter) const
 
 std::string ExpressionGrid::infoLine(int record) const
 {
-    return fromShiftJis(m_table.cell(Kunyomi, record)) + "; "
-        + fromShiftJis(m_table.cell(Onyomi, record)) + "; "
-        + fromShiftJis(m_table.cell(English, record));
+    return fromShiftJis(m_table.cell(KanjiField::Kunyomi, record)) + "; "
+        + fromShiftJis(m_table.cell(KanjiField::Onyomi, record)) + "; "
+        + fromShiftJis(m_table.cell(KanjiField::English, record));
 }
+
+} // namespace kanji

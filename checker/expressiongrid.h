@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kanji {
+
 class KanjiTable;
 
 // Takes a text apart into one letter (one character) per cell and looks a
@@ -36,3 +38,5 @@ private:
     std::array<std::string, 101> m_letters;
     std::int16_t m_selectedCell = 0;
 };
+
+} // namespace kanji

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace kanji {
+
 // What the expression grid needs of its window. All texts are UTF-8.
 class ExpressionGridView
 {
@@ -21,3 +23,5 @@ public:
     /** The clipboard's text: empty when it holds no text, nothing when it cannot be read. */
     virtual std::optional<std::string> clipboardText() const = 0;
 };
+
+} // namespace kanji

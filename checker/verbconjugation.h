@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kanji {
+
 // The ten verb forms, in the order the rules run.
 enum class VerbForm {
     DictionaryForm,
@@ -50,3 +52,5 @@ inline VerbFormSet selectForms(std::initializer_list<VerbForm> forms)
  * accepted: what is not romaji goes through the rules character by character.
  */
 VerbFormTexts conjugateVerb(std::string_view enteredText, VerbFormSet selected);
+
+} // namespace kanji

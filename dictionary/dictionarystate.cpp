@@ -3,47 +3,46 @@
 #include "encoding.h"
 #include "kanjitable.h"
 #include "recordanswer.h"
+#include "utf8text.h"
 
 #include <string>
 
+namespace kanji {
+
 namespace {
 
-constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary!";
-constexpr const char *EnglishEntryCaption = "Enter the English word:";
-constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
+    constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary!";
+    constexpr const char *EnglishEntryCaption = "Enter the English word:";
+    constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
 
-constexpr DictionaryElement RecordSlots[] = {
-    DictionaryElement::KanjiSlot,
-    DictionaryElement::AnswerSlot,
-    DictionaryElement::OnyomiSlot,
-    DictionaryElement::ExampleSlot,
-    DictionaryElement::IndonesianSlot,
-    DictionaryElement::NumberSlot,
-    DictionaryElement::LevelSlot,
-};
+    constexpr DictionaryElement RecordSlots[] = {
+        DictionaryElement::KanjiSlot,
+        DictionaryElement::AnswerSlot,
+        DictionaryElement::OnyomiSlot,
+        DictionaryElement::ExampleSlot,
+        DictionaryElement::IndonesianSlot,
+        DictionaryElement::NumberSlot,
+        DictionaryElement::LevelSlot,
+    };
 
-bool isLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
-// byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
-std::string normalise(std::string_view shiftJis)
-{
-    const auto first = shiftJis.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    std::string text(shiftJis.substr(first, shiftJis.find_last_not_of(' ') - first + 1));
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (isLeadByte(c))
-            ++i;
-        else if (c >= 'A' && c <= 'Z')
-            text[i] = static_cast<char>(c - 'A' + 'a');
+    bool isLeadByte(unsigned char c)
+    {
+        return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
     }
-    return text;
-}
+
+    // Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
+    // byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
+    std::string normalise(std::string_view shiftJis)
+    {
+        std::string text(trimBlanks(shiftJis));
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (isLeadByte(static_cast<unsigned char>(text[i])))
+                ++i;
+            else
+                text[i] = toAsciiLower(text[i]);
+        }
+        return text;
+    }
 
 } // namespace
 
@@ -91,7 +90,7 @@ void DictionaryState::searchWord()
 // whose Kunyomi equals it; 0 when none does.
 int DictionaryState::findRecord(const std::string &key) const
 {
-    const KanjiField field = m_englishToJapanese ? English : Kunyomi;
+    const KanjiField field = m_englishToJapanese ? KanjiField::English : KanjiField::Kunyomi;
     for (int record = 1; record <= m_table.recordCount(); ++record) {
         const std::string value = normalise(m_table.cell(field, record));
         const bool match = m_englishToJapanese ? value.starts_with(key) : value == key;
@@ -167,14 +166,16 @@ void DictionaryState::clearForDirection()
 void DictionaryState::showRecordFields(int record, bool keyIsEnglish)
 {
     const auto field = [&](KanjiField f) { return fromShiftJis(m_table.cell(f, record)); };
-    const KanjiField key = keyIsEnglish ? English : Kunyomi;
-    const KanjiField answer = keyIsEnglish ? Kunyomi : English;
+    const KanjiField key = keyIsEnglish ? KanjiField::English : KanjiField::Kunyomi;
+    const KanjiField answer = keyIsEnglish ? KanjiField::Kunyomi : KanjiField::English;
     m_view.setSlotText(DictionaryElement::EntryBox, field(key));
-    m_view.setSlotText(DictionaryElement::KanjiSlot, field(Kanji));
+    m_view.setSlotText(DictionaryElement::KanjiSlot, field(KanjiField::Kanji));
     m_view.setSlotText(DictionaryElement::AnswerSlot, field(answer));
-    m_view.setSlotText(DictionaryElement::OnyomiSlot, field(Onyomi));
-    m_view.setSlotText(DictionaryElement::ExampleSlot, field(Example));
-    m_view.setSlotText(DictionaryElement::IndonesianSlot, field(Indonesian));
-    m_view.setSlotText(DictionaryElement::NumberSlot, field(Number));
-    m_view.setSlotText(DictionaryElement::LevelSlot, field(Level));
+    m_view.setSlotText(DictionaryElement::OnyomiSlot, field(KanjiField::Onyomi));
+    m_view.setSlotText(DictionaryElement::ExampleSlot, field(KanjiField::Example));
+    m_view.setSlotText(DictionaryElement::IndonesianSlot, field(KanjiField::Indonesian));
+    m_view.setSlotText(DictionaryElement::NumberSlot, field(KanjiField::Number));
+    m_view.setSlotText(DictionaryElement::LevelSlot, field(KanjiField::Level));
 }
+
+} // namespace kanji

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kanji {
+
 class KanjiTable;
 
 // The dictionary: lookup from English or from a kun reading, browsing record by
@@ -41,3 +43,5 @@ private:
     std::int16_t m_currentRecord = 0;
     bool m_readingsShown = false;
 };
+
+} // namespace kanji

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kanji {
+
 // The display elements that the dictionary shows its records on.
 enum class DictionaryElement {
     EntryBox, // the only editable element: the word the learner types
@@ -34,3 +36,5 @@ public:
     /** A modal input box; the typed text on OK, the empty text on Cancel or close. */
     virtual std::string askText(const std::string &prompt) = 0;
 };
+
+} // namespace kanji

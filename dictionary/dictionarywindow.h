@@ -17,6 +17,8 @@
 
 #include <map>
 
+namespace kanji {
+
 class EntryBox;
 class KanjiTable;
 
@@ -53,3 +55,5 @@ private:
     EntryBox *m_entry = nullptr;
     std::map<DictionaryElement, QWidget *> m_elements;
 };
+
+} // namespace kanji

@@ -1,64 +1,58 @@
 #include "recordanswer.h"
 
-#include "encoding.h"
+#include "utf8text.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+namespace kanji {
+
 namespace {
 
-// Full-width forms (U+FF01..U+FF5E) are the ASCII signs shifted by a fixed
-// distance; the ideographic space is a blank.
-std::string toHalfWidth(std::string_view utf8)
-{
-    std::u32string text = toCodePoints(utf8);
-    for (char32_t &c : text) {
-        if (c >= U'\uFF01' && c <= U'\uFF5E')
-            c = c - U'\uFF01' + U'!';
-        else if (c == U'\u3000')
-            c = U' ';
-    }
-    return fromCodePoints(text);
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Digits with an optional fraction: "12", "12.", "12.5", ".5"; not "." alone.
-bool isPlainDecimal(std::string_view text)
-{
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction
-        = point == std::string_view::npos ? std::string_view {} : text.substr(point + 1);
-    const auto allDigits = [](std::string_view part) {
-        for (char c : part) {
-            if (!isDigit(c))
-                return false;
+    // Full-width forms (U+FF01..U+FF5E) are the ASCII signs shifted by a fixed
+    // distance; the ideographic space is a blank.
+    std::string toHalfWidth(std::string_view utf8)
+    {
+        std::u32string text = toCodePoints(utf8);
+        for (char32_t &c : text) {
+            if (c >= U'\uFF01' && c <= U'\uFF5E')
+                c = c - U'\uFF01' + U'!';
+            else if (c == U'\u3000')
+                c = U' ';
         }
-        return true;
-    };
-    return allDigits(whole) && allDigits(fraction) && whole.size() + fraction.size() > 0;
-}
+        return fromCodePoints(text);
+    }
+
+    bool isDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
+
+    // Digits with an optional fraction: "12", "12.", "12.5", ".5"; not "." alone.
+    bool isPlainDecimal(std::string_view text)
+    {
+        const auto point = text.find('.');
+        const std::string_view whole = text.substr(0, point);
+        const std::string_view fraction
+            = point == std::string_view::npos ? std::string_view {} : text.substr(point + 1);
+        const auto allDigits = [](std::string_view part) {
+            for (char c : part) {
+                if (!isDigit(c))
+                    return false;
+            }
+            return true;
+        };
+        return allDigits(whole) && allDigits(fraction) && whole.size() + fraction.size() > 0;
+    }
 
 } // namespace
 
 std::optional<double> parseRecordAnswer(std::string_view utf8)
 {
     const std::string halfWidth = toHalfWidth(utf8);
-    std::string_view text = trimBlanks(halfWidth);
+    std::string_view text = trimBlanks(std::string_view(halfWidth));
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -93,3 +87,5 @@ std::optional<std::int16_t> roundToRecord(double answer, double offset)
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
+
+} // namespace kanji

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kanji {
+
 /**
  * Reads a learner's answer to the record-number prompt: optional blanks, an
  * optional sign, decimal digits with an optional fraction, optional blanks.
@@ -17,3 +19,5 @@ std::optional<double> parseRecordAnswer(std::string_view utf8);
  * going to the even neighbour. Empty when that does not fit a signed 16-bit integer.
  */
 std::optional<std::int16_t> roundToRecord(double answer, double offset);
+
+} // namespace kanji

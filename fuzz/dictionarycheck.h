@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace kanji {
+
 inline constexpr DictionaryElement RecordSlots[] = {
     DictionaryElement::KanjiSlot,
     DictionaryElement::AnswerSlot,
@@ -64,3 +66,5 @@ inline void searchAndCheck(
     checkRecordShown(view, expected, state.englishToJapanese());
     FUZZ_CHECK(state.currentRecord() == expected);
 }
+
+} // namespace kanji

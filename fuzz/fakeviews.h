@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kanji {
+
 class FakeDictionaryView final : public DictionaryView
 {
 public:
@@ -74,3 +76,5 @@ public:
     std::vector<std::string> notices;
     std::optional<std::string> clipboard;
 };
+
+} // namespace kanji

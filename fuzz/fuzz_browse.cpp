@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace kanji;
+
 namespace {
 
 // ASCII 0x21..0x7E to its full-width form, a blank to the ideographic space.

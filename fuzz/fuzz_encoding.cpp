@@ -9,11 +9,14 @@
 
 #include "encoding.h"
 #include "model.h"
+#include "utf8text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace kanji;
 
 namespace {
 

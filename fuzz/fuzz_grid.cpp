@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace kanji;
+
 namespace {
 
 constexpr int Cells = FakeGridView::CellCount;

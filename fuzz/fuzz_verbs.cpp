@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace kanji;
+
 namespace {
 
 // Flips the case of ASCII letters and adds blanks at both ends, as `bits` say.

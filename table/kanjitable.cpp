@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kanji {
+
 KanjiTable::KanjiTable()
     : m_cells(size_t { FieldCapacity } * RecordCapacity)
 { }
@@ -28,7 +30,7 @@ void KanjiTable::load(std::span<const std::string> shiftJisLines)
 {
     const size_t count = std::min(shiftJisLines.size(), size_t { RecordCapacity - 1 });
     for (size_t n = 1; n <= count; ++n)
-        at(Level, static_cast<int>(n)) = shiftJisLines[n - 1];
+        at(KanjiField::Level, static_cast<int>(n)) = shiftJisLines[n - 1];
     m_recordCount = static_cast<std::int16_t>(count);
     splitRecords();
 }
@@ -53,7 +55,7 @@ void KanjiTable::splitRecords()
 void KanjiTable::splitRecord(int record)
 {
     // Field Level is written only after the walk, so the line can be read in place.
-    const std::string &line = at(Level, record);
+    const std::string &line = at(KanjiField::Level, record);
     std::string gathered;
     int field = 1;
     for (char c : line) {
@@ -61,7 +63,7 @@ void KanjiTable::splitRecord(int record)
             gathered.push_back(c);
             continue;
         }
-        if (field >= Level)
+        if (field >= static_cast<int>(KanjiField::Level))
             break;
         at(field, record) = std::move(gathered);
         gathered.clear();
@@ -69,3 +71,5 @@ void KanjiTable::splitRecord(int record)
     }
     at(field, record) = std::move(gathered);
 }
+
+} // namespace kanji

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+namespace kanji {
+
 // Field numbers of a kanji record. Every reader of the table addresses fields by
 // these numbers.
-enum KanjiField : int {
+enum class KanjiField : int {
     Number = 1,
     Kanji = 2,
     Kunyomi = 3,
@@ -40,6 +42,10 @@ public:
 
     /** The cell's text; empty for every cell outside fields 0..8 and records 0..2400. */
     const std::string &cell(int field, int record) const;
+    const std::string &cell(KanjiField field, int record) const
+    {
+        return cell(static_cast<int>(field), record);
+    }
 
     /** 0 until a load, then the number of records stored. */
     std::int16_t recordCount() const { return m_recordCount; }
@@ -49,7 +55,13 @@ private:
     void splitRecord(int record);
 
     std::string &at(int field, int record) { return m_cells[field * RecordCapacity + record]; }
+    std::string &at(KanjiField field, int record) { return at(static_cast<int>(field), record); }
 
     std::vector<std::string> m_cells; // field-major, FieldCapacity x RecordCapacity
     std::int16_t m_recordCount = 0;
 };
+
+// Field 0 is unused; the last field is the highest one.
+static_assert(KanjiTable::FieldCapacity == static_cast<int>(KanjiField::Level) + 1);
+
+} // namespace kanji

@@ -11,6 +11,8 @@
 
 #include "recordlines.h"
 
+namespace kanji {
+
 const std::array<std::string_view, BuiltInRecordCount> builtInRecordLines = {
     " 1,悪,warui,aku,bad,buruk,*,3",
     " 2,安,yasui,an,cheap/peaceful,murah,*,3",
@@ -333,3 +335,5 @@ const std::array<std::string_view, BuiltInRecordCount> builtInRecordLines = {
     " 319,話,hanasu,wa,talk,berbicara,*,4",
     " 320,曰,ひ,ka/nichi/jitsu,day; sun,*,*,4",
 };
+
+} // namespace kanji

@@ -34,6 +34,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace kanji;
+
 namespace {
 
 // Handles every pending event, waits for the display server to take all that

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+using namespace kanji;
+
 namespace {
 
 using E = DictionaryElement;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kanji;
+
 namespace {
 
 std::string bytes(std::initializer_list<int> values)
@@ -59,27 +61,6 @@ TEST(FromShiftJis, ReplacesBrokenBytesAndGoesOn)
 {
     EXPECT_EQ(fromShiftJis(bytes({ 'a', 0x88 })), "a\uFFFD");
     EXPECT_EQ(fromShiftJis(bytes({ 0xFF, 0x88, 0xAB })), "\uFFFD悪");
-}
-
-TEST(CodePoints, RoundTripAndReplaceWhatIsNotUnicode)
-{
-    EXPECT_EQ(toCodePoints("aひ\U0001F600"), std::u32string(U"aひ\U0001F600"));
-    EXPECT_EQ(fromCodePoints(U"aひ\U0001F600"), "aひ\U0001F600");
-    EXPECT_EQ(toCodePoints("a\xC3"), std::u32string(U"a\uFFFD"));
-    EXPECT_EQ(fromCodePoints(std::u32string { U'a', char32_t { 0xD800 }, char32_t { 0x110000 } }),
-        "a\uFFFD\uFFFD");
-}
-
-TEST(SplitCharacters, CutsWholeCharacters)
-{
-    using Letters = std::vector<std::string>;
-    EXPECT_EQ(splitCharacters(""), Letters {});
-    EXPECT_EQ(splitCharacters("日本語を"), (Letters { "日", "本", "語", "を" }));
-    EXPECT_EQ(splitCharacters("a \U0001F600b"), (Letters { "a", " ", "\U0001F600", "b" }));
-    // A combining accent is a character of its own.
-    EXPECT_EQ(splitCharacters("e\u0301"), (Letters { "e", "\u0301" }));
-    EXPECT_EQ(splitCharacters("a\xFF\xE6\x97"), (Letters { "a", "\xFF", "\xE6", "\x97" }));
-    EXPECT_EQ(splitCharacters("日本語を", 2), (Letters { "日", "本" }));
 }
 
 } // namespace

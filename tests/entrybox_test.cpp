@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace kanji;
+
 // The entry boxes' length limit, cuts at whole characters and the one-step
 // undo of a paste.
 class EntryBoxTest : public QObject

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+using namespace kanji;
+
 namespace {
 
 const char *const TooLong = "We will take the first 62 letters only!";

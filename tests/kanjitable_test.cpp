@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+using namespace kanji;
+
 namespace {
 
 using Fields = std::array<std::string, 8>; // fields 1..8
@@ -57,9 +59,9 @@ TEST(KanjiTable, EachRecordSplitsAfresh)
 {
     auto table = std::make_unique<KanjiTable>();
     table->load(std::vector<std::string> { "a,b,c,d,e,f,g,h", "only" });
-    EXPECT_EQ(table->cell(Number, 2), "only");
-    EXPECT_EQ(table->cell(Kanji, 2), "");
-    EXPECT_EQ(table->cell(Level, 1), "h");
+    EXPECT_EQ(table->cell(KanjiField::Number, 2), "only");
+    EXPECT_EQ(table->cell(KanjiField::Kanji, 2), "");
+    EXPECT_EQ(table->cell(KanjiField::Level, 1), "h");
 }
 
 TEST(KanjiTable, StoresNoMoreRecordsThanItHasRowsFor)
@@ -67,7 +69,7 @@ TEST(KanjiTable, StoresNoMoreRecordsThanItHasRowsFor)
     auto table = std::make_unique<KanjiTable>();
     table->load(std::vector<std::string>(2500, "a,b,c,d,e,f,g,h"));
     EXPECT_EQ(table->recordCount(), 2400);
-    EXPECT_EQ(table->cell(Level, 2400), "h");
+    EXPECT_EQ(table->cell(KanjiField::Level, 2400), "h");
 }
 
 class BuiltInTable : public testing::Test
@@ -79,7 +81,7 @@ protected:
         s_table->loadBuiltInRecords();
     }
     static void TearDownTestSuite() { s_table.reset(); }
-    static std::string text(int field, int record)
+    static std::string text(KanjiField field, int record)
     {
         return fromShiftJis(s_table->cell(field, record));
     }
@@ -91,16 +93,16 @@ std::unique_ptr<KanjiTable> BuiltInTable::s_table;
 TEST_F(BuiltInTable, HoldsThreeHundredTwentyRecordsSplitIntoFields)
 {
     EXPECT_EQ(s_table->recordCount(), 320);
-    EXPECT_EQ(s_table->cell(Number, 1), " 1");
-    EXPECT_EQ(s_table->cell(Kanji, 1), "\x88\xAB");
+    EXPECT_EQ(s_table->cell(KanjiField::Number, 1), " 1");
+    EXPECT_EQ(s_table->cell(KanjiField::Kanji, 1), "\x88\xAB");
     const Fields first { " 1", "悪", "warui", "aku", "bad", "buruk", "*", "3" };
     for (int field = 1; field <= 8; ++field)
-        EXPECT_EQ(text(field, 1), first[field - 1]);
-    EXPECT_EQ(text(Example, 307), "mai nichi (every day)");
-    EXPECT_EQ(text(Example, 59), "人口　jinko (population)");
-    EXPECT_EQ(s_table->cell(Kunyomi, 320), "\x82\xD0");
+        EXPECT_EQ(text(static_cast<KanjiField>(field), 1), first[field - 1]);
+    EXPECT_EQ(text(KanjiField::Example, 307), "mai nichi (every day)");
+    EXPECT_EQ(text(KanjiField::Example, 59), "人口　jinko (population)");
+    EXPECT_EQ(s_table->cell(KanjiField::Kunyomi, 320), "\x82\xD0");
     for (int record = 1; record <= 320; ++record) {
-        const std::string &level = s_table->cell(Level, record);
+        const std::string &level = s_table->cell(KanjiField::Level, record);
         EXPECT_TRUE(level == "3" || level == "4") << "record " << record << ": " << level;
     }
 }

@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace kanji {
+
 namespace {
 
-// Long enough for the events that an action posts (a window's show, its
-// activation) to be delivered, and for the timer to look at least once.
-constexpr int SettleMilliseconds = 20;
+    // Long enough for the events that an action posts (a window's show, its
+    // activation) to be delivered, and for the timer to look at least once.
+    constexpr int SettleMilliseconds = 20;
 
 } // namespace
 
@@ -163,3 +165,5 @@ void ScenarioDialogs::noteFault(const QString &message)
     if (!m_fault)
         m_fault = message;
 }
+
+} // namespace kanji

@@ -18,6 +18,8 @@
 class QInputDialog;
 class QMessageBox;
 
+namespace kanji {
+
 class ScenarioDialogs final
 {
 public:
@@ -62,3 +64,5 @@ private:
     std::deque<Dialog> m_prompts;
     std::deque<Answer> m_answers;
 };
+
+} // namespace kanji

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace kanji {
+
 enum class Verb {
     Click,
     Type,
@@ -77,3 +79,5 @@ Scenario parseScenario(const QByteArray &utf8);
 QString quoted(const QString &text);
 
 QString expectedSaw(const QString &expected, const QString &saw);
+
+} // namespace kanji

@@ -10,9 +10,12 @@
 #include <functional>
 #include <optional>
 
-class KanjiProgram;
 class QAction;
 class QWidget;
+
+namespace kanji {
+
+class KanjiProgram;
 
 class ScenarioPlayer final
 {
@@ -51,3 +54,5 @@ private:
     ScenarioDialogs m_dialogs;
     int m_line = 0;
 };
+
+} // namespace kanji

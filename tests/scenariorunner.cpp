@@ -21,6 +21,8 @@
 #include <string>
 #include <thread>
 
+using namespace kanji;
+
 namespace {
 
 constexpr auto StepTimeLimit = std::chrono::seconds(30);

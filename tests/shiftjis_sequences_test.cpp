@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace kanji;
+
 namespace {
 
 const std::string Replacement = "\xEF\xBF\xBD";

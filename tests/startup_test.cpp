@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace kanji;
+
 // The start of the program on a system without Shift-JIS conversion.
 class StartupTest : public QObject
 {

@@ -5,6 +5,7 @@
 #include "encoding.h"
 #include "kanjitable.h"
 #include "recordlines.h"
+#include "utf8text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+using namespace kanji;
 
 namespace {
 
@@ -506,14 +509,14 @@ protected:
 };
 
 const std::array<std::pair<KanjiField, const char *>, 8> allFields = { {
-    { Number, "Number" },
-    { Kanji, "Kanji" },
-    { Kunyomi, "Kunyomi" },
-    { Onyomi, "Onyomi" },
-    { English, "English" },
-    { Indonesian, "Indonesian" },
-    { Example, "Example" },
-    { Level, "Level" },
+    { KanjiField::Number, "Number" },
+    { KanjiField::Kanji, "Kanji" },
+    { KanjiField::Kunyomi, "Kunyomi" },
+    { KanjiField::Onyomi, "Onyomi" },
+    { KanjiField::English, "English" },
+    { KanjiField::Indonesian, "Indonesian" },
+    { KanjiField::Example, "Example" },
+    { KanjiField::Level, "Level" },
 } };
 
 TEST_F(TableContents, HoldsEveryRecordUnderItsOwnNumber)
@@ -521,14 +524,15 @@ TEST_F(TableContents, HoldsEveryRecordUnderItsOwnNumber)
     ASSERT_EQ(s_table->recordCount(), Records);
     ASSERT_EQ(builtInRecordLines.size(), size_t { Records });
     for (int record = 1; record <= Records; ++record)
-        EXPECT_EQ(bytes(Number, record), numberText(record)) << "record " << record;
-    EXPECT_EQ(bytes(Number, Records + 1), "");
+        EXPECT_EQ(bytes(KanjiField::Number, record), numberText(record)) << "record " << record;
+    EXPECT_EQ(bytes(KanjiField::Number, Records + 1), "");
 }
 
 TEST_F(TableContents, LevelIsThreeUpTo204AndFourFrom205)
 {
     for (int record = 1; record <= Records; ++record)
-        EXPECT_EQ(bytes(Level, record), record <= 204 ? "3" : "4") << "record " << record;
+        EXPECT_EQ(bytes(KanjiField::Level, record), record <= 204 ? "3" : "4")
+            << "record " << record;
 }
 
 TEST_F(TableContents, FollowsTheRecordList)
@@ -537,18 +541,19 @@ TEST_F(TableContents, FollowsTheRecordList)
     ASSERT_EQ(kanji.size(), size_t { Records });
     for (int record = 1; record <= Records; ++record) {
         SCOPED_TRACE("record " + std::to_string(record));
-        EXPECT_EQ(text(Kanji, record), kanji[record - 1]);
-        EXPECT_EQ(text(Kunyomi, record), kunyomiAndEnglish[record - 1].first);
-        EXPECT_EQ(text(English, record), kunyomiAndEnglish[record - 1].second);
+        EXPECT_EQ(text(KanjiField::Kanji, record), kanji[record - 1]);
+        EXPECT_EQ(text(KanjiField::Kunyomi, record), kunyomiAndEnglish[record - 1].first);
+        EXPECT_EQ(text(KanjiField::English, record), kunyomiAndEnglish[record - 1].second);
     }
 }
 
 TEST_F(TableContents, QuotedRowsAreStoredWhole)
 {
     for (const auto &[record, line] : quotedLines) {
-        std::string joined = text(Number, record);
-        for (int field = Kanji; field <= Level; ++field)
-            joined += "," + text(KanjiField(field), record);
+        std::string joined = text(KanjiField::Number, record);
+        for (int field = static_cast<int>(KanjiField::Kanji);
+             field <= static_cast<int>(KanjiField::Level); ++field)
+            joined += "," + text(static_cast<KanjiField>(field), record);
         EXPECT_EQ(joined, line) << "record " << record;
     }
 }
@@ -559,11 +564,11 @@ TEST_F(TableContents, ExamplesStandInTheirRecordsOnly)
     ASSERT_EQ(byRecord.size(), size_t { 48 });
     for (int record = 1; record <= Records; ++record) {
         const auto it = byRecord.find(record);
-        EXPECT_EQ(text(Example, record), it == byRecord.end() ? "*" : it->second)
+        EXPECT_EQ(text(KanjiField::Example, record), it == byRecord.end() ? "*" : it->second)
             << "record " << record;
     }
-    const auto withIdeographicSpace
-        = recordsWhere(Example, [](const std::string &s) { return s.find("　") != s.npos; });
+    const auto withIdeographicSpace = recordsWhere(
+        KanjiField::Example, [](const std::string &s) { return s.find("　") != s.npos; });
     EXPECT_EQ(withIdeographicSpace.size(), size_t { 33 });
 }
 
@@ -573,10 +578,12 @@ TEST_F(TableContents, RecordsOfBrightDifferFromRecord182OnlyInNumberAndKunyomi)
         = { "akarumu", "akaramu", "akiraka", "akeru", "aku", "akuru", "akasu" };
     for (int record = 183; record <= 189; ++record) {
         SCOPED_TRACE("record " + std::to_string(record));
-        for (KanjiField field : { Kanji, Onyomi, English, Indonesian, Example, Level })
-            EXPECT_EQ(bytes(field, record), bytes(field, 182)) << "field " << field;
-        EXPECT_EQ(bytes(Number, record), numberText(record));
-        EXPECT_EQ(text(Kunyomi, record), kunyomi[record - 183]);
+        for (KanjiField field : { KanjiField::Kanji, KanjiField::Onyomi, KanjiField::English,
+                 KanjiField::Indonesian, KanjiField::Example, KanjiField::Level })
+            EXPECT_EQ(bytes(field, record), bytes(field, 182))
+                << "field " << static_cast<int>(field);
+        EXPECT_EQ(bytes(KanjiField::Number, record), numberText(record));
+        EXPECT_EQ(text(KanjiField::Kunyomi, record), kunyomi[record - 183]);
     }
 }
 
@@ -589,28 +596,29 @@ TEST_F(TableContents, StoresShiftJisCodes)
         std::string_view bytes;
     };
     const Case cases[] = {
-        { Kanji, 1, "\x88\xAB" }, // 悪
-        { Kanji, 12, "\x89\x47" }, // 烏, second byte is "G"
-        { Kanji, 320, "\x9E\x48" }, // 曰
-        { Kunyomi, 320, "\x82\xD0" }, // ひ
-        { Example, 59, "\x90\x6C\x8C\xFB\x81\x40jinko (population)" }, // 人口, ideographic space
+        { KanjiField::Kanji, 1, "\x88\xAB" }, // 悪
+        { KanjiField::Kanji, 12, "\x89\x47" }, // 烏, second byte is "G"
+        { KanjiField::Kanji, 320, "\x9E\x48" }, // 曰
+        { KanjiField::Kunyomi, 320, "\x82\xD0" }, // ひ
+        { KanjiField::Example, 59,
+            "\x90\x6C\x8C\xFB\x81\x40jinko (population)" }, // 人口, ideographic space
     };
     for (const Case &c : cases)
         EXPECT_EQ(bytes(c.field, c.record), c.bytes)
-            << "field " << c.field << ", record " << c.record;
+            << "field " << static_cast<int>(c.field) << ", record " << c.record;
 }
 
 TEST_F(TableContents, PlaceholderCountsPerField)
 {
     const std::map<KanjiField, int> expected = {
-        { Number, 0 },
-        { Kanji, 0 },
-        { Kunyomi, 32 },
-        { Onyomi, 0 },
-        { English, 2 },
-        { Indonesian, 32 },
-        { Example, 272 },
-        { Level, 0 },
+        { KanjiField::Number, 0 },
+        { KanjiField::Kanji, 0 },
+        { KanjiField::Kunyomi, 32 },
+        { KanjiField::Onyomi, 0 },
+        { KanjiField::English, 2 },
+        { KanjiField::Indonesian, 32 },
+        { KanjiField::Example, 272 },
+        { KanjiField::Level, 0 },
     };
     for (const auto &[field, name] : allFields) {
         const auto placeholders
@@ -622,13 +630,13 @@ TEST_F(TableContents, PlaceholderCountsPerField)
 TEST_F(TableContents, PlaceholdersStandInTheListedRecords)
 {
     const std::pair<KanjiField, std::vector<int>> cases[] = {
-        { Kunyomi, kunyomiPlaceholders },
-        { English, { 3, 105 } },
-        { Indonesian, indonesianPlaceholders },
+        { KanjiField::Kunyomi, kunyomiPlaceholders },
+        { KanjiField::English, { 3, 105 } },
+        { KanjiField::Indonesian, indonesianPlaceholders },
     };
     for (const auto &[field, records] : cases) {
         EXPECT_EQ(recordsWhere(field, [](const std::string &s) { return s == "*"; }), records)
-            << "field " << field;
+            << "field " << static_cast<int>(field);
     }
 }
 
@@ -640,7 +648,7 @@ TEST_F(TableContents, EveryFieldHasContentAndNoOuterBlank)
             SCOPED_TRACE(std::string(name) + " of record " + std::to_string(record));
             ASSERT_FALSE(cell.empty());
             EXPECT_NE(cell.back(), ' ');
-            if (field != Number) {
+            if (field != KanjiField::Number) {
                 EXPECT_NE(cell.front(), ' ');
             }
         }
@@ -675,18 +683,19 @@ TEST_F(TableContents, LongestValuesPerField)
         int recordAtMax;
     };
     const Case cases[] = {
-        { Kunyomi, 10, 76 }, // kokoromiru
-        { Onyomi, 15, 130 }, // tai/dai/yo/siro
-        { English, 20, 235 }, // language; word; tell
-        { Indonesian, 12, 308 }, // sepuluh ribu
-        { Example, 35, 273 },
+        { KanjiField::Kunyomi, 10, 76 }, // kokoromiru
+        { KanjiField::Onyomi, 15, 130 }, // tai/dai/yo/siro
+        { KanjiField::English, 20, 235 }, // language; word; tell
+        { KanjiField::Indonesian, 12, 308 }, // sepuluh ribu
+        { KanjiField::Example, 35, 273 },
     };
     for (const Case &c : cases) {
         size_t longest = 0;
         for (int record = 1; record <= Records; ++record)
             longest = std::max(longest, bytes(c.field, record).size());
-        EXPECT_EQ(longest, c.maxBytes) << "field " << c.field;
-        EXPECT_EQ(bytes(c.field, c.recordAtMax).size(), c.maxBytes) << "field " << c.field;
+        EXPECT_EQ(longest, c.maxBytes) << "field " << static_cast<int>(c.field);
+        EXPECT_EQ(bytes(c.field, c.recordAtMax).size(), c.maxBytes)
+            << "field " << static_cast<int>(c.field);
     }
 }
 
@@ -696,12 +705,12 @@ TEST_F(TableContents, OnyomiIsRomajiWithAlternativesJoinedBySlash)
     for (int record = 1; record <= Records; ++record) {
         if (record == 280)
             continue; // the one record that joins its readings with "; "
-        EXPECT_TRUE(std::regex_match(text(Onyomi, record), reading))
-            << "record " << record << ": " << text(Onyomi, record);
+        EXPECT_TRUE(std::regex_match(text(KanjiField::Onyomi, record), reading))
+            << "record " << record << ": " << text(KanjiField::Onyomi, record);
     }
-    EXPECT_EQ(text(Onyomi, 280), "ame; ama");
-    const auto several
-        = recordsWhere(Onyomi, [](const std::string &s) { return s.find('/') != s.npos; });
+    EXPECT_EQ(text(KanjiField::Onyomi, 280), "ame; ama");
+    const auto several = recordsWhere(
+        KanjiField::Onyomi, [](const std::string &s) { return s.find('/') != s.npos; });
     EXPECT_EQ(several.size(), size_t { 69 });
 }
 
@@ -713,7 +722,7 @@ TEST_F(TableContents, OnyomiHoldsTheReadingsOfCommonWords)
         = { { 27, "kai" }, { 40, "kyou" }, { 109, "zu/to" }, { 110, "sei/se" }, { 261, "shoku" },
               { 262, "shoku" }, { 271, "sei/sai" }, { 282, "do/to" } };
     for (const auto &[record, onyomi] : readings)
-        EXPECT_EQ(text(Onyomi, record), onyomi) << "record " << record;
+        EXPECT_EQ(text(KanjiField::Onyomi, record), onyomi) << "record " << record;
 }
 
 // Records of one kanji hold one Onyomi, but for the quoted rows of 私 and 代.
@@ -722,7 +731,7 @@ TEST_F(TableContents, RecordsOfOneKanjiAgreeOnOnyomi)
     std::map<std::string, std::set<std::string>> onyomiOfKanji;
     for (int record = 1; record <= Records; ++record) {
         if (record != 73 && record != 130)
-            onyomiOfKanji[text(Kanji, record)].insert(text(Onyomi, record));
+            onyomiOfKanji[text(KanjiField::Kanji, record)].insert(text(KanjiField::Onyomi, record));
     }
     for (const auto &[kanji, onyomi] : onyomiOfKanji)
         EXPECT_EQ(onyomi.size(), size_t { 1 }) << kanji;
@@ -732,11 +741,11 @@ TEST_F(TableContents, IndonesianIsLowerCaseText)
 {
     const std::regex meaning("\\*|[a-z.]+( [a-z.]+)*");
     for (int record = 1; record <= Records; ++record) {
-        EXPECT_TRUE(std::regex_match(text(Indonesian, record), meaning))
-            << "record " << record << ": " << text(Indonesian, record);
+        EXPECT_TRUE(std::regex_match(text(KanjiField::Indonesian, record), meaning))
+            << "record " << record << ": " << text(KanjiField::Indonesian, record);
     }
     for (int record : { 63, 292, 293 })
-        EXPECT_EQ(text(Indonesian, record), "hitam") << "record " << record;
+        EXPECT_EQ(text(KanjiField::Indonesian, record), "hitam") << "record " << record;
 }
 
 TEST_F(TableContents, EnglishSeparatorsAndCapitals)
@@ -744,9 +753,9 @@ TEST_F(TableContents, EnglishSeparatorsAndCapitals)
     const auto contains = [](std::string_view part) {
         return [part](const std::string &s) { return s.find(part) != s.npos; };
     };
-    EXPECT_EQ(recordsWhere(English, contains("; ")).size(), size_t { 40 });
-    EXPECT_EQ(recordsWhere(English, contains("/")).size(), size_t { 5 });
-    const auto capitals = recordsWhere(English, [](const std::string &s) {
+    EXPECT_EQ(recordsWhere(KanjiField::English, contains("; ")).size(), size_t { 40 });
+    EXPECT_EQ(recordsWhere(KanjiField::English, contains("/")).size(), size_t { 5 });
+    const auto capitals = recordsWhere(KanjiField::English, [](const std::string &s) {
         return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     });
     EXPECT_EQ(capitals, (std::vector<int> { 32, 73, 74 })); // Chinese; fellow, private/I, I
@@ -758,9 +767,10 @@ TEST_F(TableContents, KanjiAndTheirRecords)
     std::set<std::string> levelThree;
     std::set<std::string> levelFour;
     for (int record = 1; record <= Records; ++record) {
-        const std::string kanji = bytes(Kanji, record);
+        const std::string kanji = bytes(KanjiField::Kanji, record);
         EXPECT_EQ(kanji.size(), size_t { 2 }) << "record " << record;
-        EXPECT_EQ(splitCharacters(text(Kanji, record)).size(), size_t { 1 }) << "record " << record;
+        EXPECT_EQ(splitCharacters(text(KanjiField::Kanji, record)).size(), size_t { 1 })
+            << "record " << record;
         recordsOfKanji[kanji].push_back(record);
         (record <= 204 ? levelThree : levelFour).insert(kanji);
     }
@@ -784,7 +794,7 @@ TEST_F(TableContents, KanjiAndTheirRecords)
     EXPECT_EQ(kanjiWithSeveral, size_t { 54 });
     EXPECT_EQ(recordsOfThose, size_t { 132 });
     EXPECT_EQ(most, size_t { 8 });
-    EXPECT_EQ(recordsOfKanji.at(bytes(Kanji, 182)).size(), size_t { 8 });
+    EXPECT_EQ(recordsOfKanji.at(bytes(KanjiField::Kanji, 182)).size(), size_t { 8 });
     EXPECT_EQ(apart, (std::set<std::string> { "悪", "安", "一", "五", "四" }));
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace kanji;
+
 namespace {
 
 constexpr std::array<VerbForm, VerbFormCount> AllForms = {

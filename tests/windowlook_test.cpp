@@ -23,6 +23,8 @@
 #include <map>
 #include <set>
 
+using namespace kanji;
+
 // What the learner reads on the windows: every text against its own background
 // under any desktop palette, every result whole within its box, and results that
 // can be copied.
@@ -391,7 +393,8 @@ void WindowLookTest::everyResultFitsItsBox()
     table.loadBuiltInRecords();
     QString kanji;
     for (int record = 1; record <= 320; ++record) {
-        const QString letter = QString::fromStdString(fromShiftJis(table.cell(Kanji, record)));
+        const QString letter
+            = QString::fromStdString(fromShiftJis(table.cell(KanjiField::Kanji, record)));
         if (!kanji.contains(letter))
             kanji += letter;
     }

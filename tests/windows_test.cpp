@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace kanji;
+
 namespace {
 
 double relativeLuminance(const QColor &color)
