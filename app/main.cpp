@@ -1,6 +1,6 @@
+#include "application.h"
 #include "encoding.h"
 #include "identity.h"
-#include "look.h"
 #include "startup.h"
 
 #include <QApplication>

@@ -12,14 +12,14 @@ namespace kanji {
 
 namespace {
 
-    constexpr const char *ProgramTitle = "Tamsfield University: Online Kanji Learning Program";
+constexpr const char *ProgramTitle = "Tamsfield University: Online Kanji Learning Program";
 
-    int showStartError(const QString &text)
-    {
-        QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok);
-        box.exec();
-        return 1;
-    }
+int showStartError(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
 
 } // namespace
 

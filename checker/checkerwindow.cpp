@@ -1,8 +1,11 @@
 #include "checkerwindow.h"
 
+#include "colourscheme.h"
+#include "designfonts.h"
+#include "designunits.h"
+#include "dialogs.h"
 #include "entrybox.h"
 #include "fittinglabel.h"
-#include "look.h"
 #include "verbconjugation.h"
 #include "widgets.h"
 
@@ -18,61 +21,61 @@ namespace kanji {
 
 namespace {
 
-    constexpr int CellTop[] = { 2160, 2640, 3240, 3720 };
-    // clang-format off
+constexpr int CellTop[] = { 2160, 2640, 3240, 3720 };
+// clang-format off
 constexpr int CellLeft[CheckerWindow::CellCount] = {
     240, 720, 1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5400, 5880, 6360, 6720,       // row 1
     240, 720, 1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5280, 5760, 6240, 6720,       // row 2
     240, 720, 1080, 1560, 2040, 2400, 2880, 3360, 3720, 4200, 4680, 5040, 5520, 6000, 6360, 6840, // row 3
     120, 600, 960,  1440, 1920, 2280, 2760, 3240, 3600, 4080, 4560, 4920, 5400, 5880, 6240, 6720, // row 4
 };
-    // clang-format on
-    constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, 62 };
+// clang-format on
+constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, 62 };
 
-    struct FormRow
-    {
-        const char *caption;
-        int top;
-        int boxWidth;
-        int labelWidth;
-        int labelHeight;
-    };
+struct FormRow
+{
+    const char *caption;
+    int top;
+    int boxWidth;
+    int labelWidth;
+    int labelHeight;
+};
 
-    // One row for each verb form, in form order: Check1..Check10 and Label5..Label14.
-    const FormRow FormRows[] = {
-        { "dictionary-form:", 360, 1575, 1215, 255 },
-        { "masu-form:", 720, 1335, 1215, 255 },
-        { "ta-form:", 960, 1095, 1212, 252 },
-        { "te-form:", 1200, 1215, 1212, 252 },
-        { "Imperative form:", 1440, 1815, 1212, 252 },
-        { "Conditional-form:", 1680, 1815, 1212, 252 },
-        { "Volitional form:", 1920, 1455, 1212, 252 },
-        { "nai-form:", 2160, 1335, 1212, 252 },
-        { "Passive-form:", 2400, 1695, 1212, 252 },
-        { "Causative-form:", 2640, 1695, 1212, 252 },
-    };
+// One row for each verb form, in form order: Check1..Check10 and Label5..Label14.
+const FormRow FormRows[] = {
+    { "dictionary-form:", 360, 1575, 1215, 255 },
+    { "masu-form:", 720, 1335, 1215, 255 },
+    { "ta-form:", 960, 1095, 1212, 252 },
+    { "te-form:", 1200, 1215, 1212, 252 },
+    { "Imperative form:", 1440, 1815, 1212, 252 },
+    { "Conditional-form:", 1680, 1815, 1212, 252 },
+    { "Volitional form:", 1920, 1455, 1212, 252 },
+    { "nai-form:", 2160, 1335, 1212, 252 },
+    { "Passive-form:", 2400, 1695, 1212, 252 },
+    { "Causative-form:", 2640, 1695, 1212, 252 },
+};
 
-    // Check boxes by number, in the order that Tab moves the focus.
-    constexpr int CheckBoxTabOrder[] = { 10, 9, 6, 1, 2, 3, 4, 5, 7, 8 };
+// Check boxes by number, in the order that Tab moves the focus.
+constexpr int CheckBoxTabOrder[] = { 10, 9, 6, 1, 2, 3, 4, 5, 7, 8 };
 
-    int rowOfCell(int cell)
-    {
-        int row = 0;
-        while (cell >= FirstCellOfRow[row + 1])
-            ++row;
-        return row;
-    }
+int rowOfCell(int cell)
+{
+    int row = 0;
+    while (cell >= FirstCellOfRow[row + 1])
+        ++row;
+    return row;
+}
 
-    constexpr Qt::TextInteractionFlags Selectable
-        = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+constexpr Qt::TextInteractionFlags Selectable
+    = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
-    template<class Widget>
-    Widget *place(Widget *widget, const char *name, const QRect &geometry)
-    {
-        widget->setObjectName(name);
-        widget->setGeometry(geometry);
-        return widget;
-    }
+template<class Widget>
+Widget *place(Widget *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
 
 } // namespace
 

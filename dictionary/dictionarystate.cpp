@@ -2,7 +2,7 @@
 
 #include "encoding.h"
 #include "kanjitable.h"
-#include "recordanswer.h"
+#include "recordnumberanswer.h"
 #include "utf8text.h"
 
 #include <string>
@@ -11,38 +11,38 @@ namespace kanji {
 
 namespace {
 
-    constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary!";
-    constexpr const char *EnglishEntryCaption = "Enter the English word:";
-    constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
+constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary!";
+constexpr const char *EnglishEntryCaption = "Enter the English word:";
+constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
 
-    constexpr DictionaryElement RecordSlots[] = {
-        DictionaryElement::KanjiSlot,
-        DictionaryElement::AnswerSlot,
-        DictionaryElement::OnyomiSlot,
-        DictionaryElement::ExampleSlot,
-        DictionaryElement::IndonesianSlot,
-        DictionaryElement::NumberSlot,
-        DictionaryElement::LevelSlot,
-    };
+constexpr DictionaryElement RecordSlots[] = {
+    DictionaryElement::KanjiSlot,
+    DictionaryElement::AnswerSlot,
+    DictionaryElement::OnyomiSlot,
+    DictionaryElement::ExampleSlot,
+    DictionaryElement::IndonesianSlot,
+    DictionaryElement::NumberSlot,
+    DictionaryElement::LevelSlot,
+};
 
-    bool isLeadByte(unsigned char c)
-    {
-        return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
+// byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
+std::string normalise(std::string_view shiftJis)
+{
+    std::string text(trimBlanks(shiftJis));
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isLeadByte(static_cast<unsigned char>(text[i])))
+            ++i;
+        else
+            text[i] = toAsciiLower(text[i]);
     }
-
-    // Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
-    // byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
-    std::string normalise(std::string_view shiftJis)
-    {
-        std::string text(trimBlanks(shiftJis));
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (isLeadByte(static_cast<unsigned char>(text[i])))
-                ++i;
-            else
-                text[i] = toAsciiLower(text[i]);
-        }
-        return text;
-    }
+    return text;
+}
 
 } // namespace
 

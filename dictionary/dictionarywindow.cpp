@@ -1,8 +1,11 @@
 #include "dictionarywindow.h"
 
+#include "colourscheme.h"
+#include "designfonts.h"
+#include "designunits.h"
+#include "dialogs.h"
 #include "entrybox.h"
 #include "fittinglabel.h"
-#include "look.h"
 #include "widgets.h"
 
 #include <QCloseEvent>
@@ -14,80 +17,80 @@ namespace kanji {
 
 namespace {
 
-    const char *const HelpText
-        = "Do you know that the most frequently used kanji (1945) consist of: (A) 152 basic form "
-          "(single unit) Kanji (B) 483 Semantic compound Kanji (kanji with similar meaning based "
-          "on "
-          "its classifiers/parts), (C) 1310 Phonetic compound Kanji (Kanji with same/similar "
-          "pronounciation based on its left/right/up/down part or bushu)? By remembering the "
-          "onyomi "
-          "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost "
-          "67 "
-          "% of them!";
+const char *const HelpText
+    = "Do you know that the most frequently used kanji (1945) consist of: (A) 152 basic form "
+      "(single unit) Kanji (B) 483 Semantic compound Kanji (kanji with similar meaning based "
+      "on "
+      "its classifiers/parts), (C) 1310 Phonetic compound Kanji (Kanji with same/similar "
+      "pronounciation based on its left/right/up/down part or bushu)? By remembering the "
+      "onyomi "
+      "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost "
+      "67 "
+      "% of them!";
 
-    struct LabelDesign
-    {
-        const char *name;
-        const char *caption;
-        int left, top, width, height;
-        const char *font; // nullptr: the window's default font
-        double pointSize;
-        bool bold;
-        bool centred;
-    };
+struct LabelDesign
+{
+    const char *name;
+    const char *caption;
+    int left, top, width, height;
+    const char *font; // nullptr: the window's default font
+    double pointSize;
+    bool bold;
+    bool centred;
+};
 
-    // From the top of the window down.
-    const LabelDesign Labels[] = {
-        { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true,
-            true },
-        { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0,
-            false, true },
-        { "Label4", "© TU", 4920, 840, 735, 255, nullptr, 0, false, false },
-        { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false },
-        { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false },
-        { "Label15", "", 1560, 3000, 615, 255, nullptr, 0, false, false },
-        { "Label1", "", 2520, 3240, 1215, 855, "MS Gothic", 24, false, false },
-        { "Label5", "The Kanji and its onyomi:", 240, 3360, 1935, 375, nullptr, 0, false, false },
-        { "Label3", "", 3840, 3360, 1455, 375, "IMSIMayfield", 12, false, false },
-        { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false },
-        { "Label18", "", 1200, 3840, 495, 255, nullptr, 0, false, false },
-        { "Label7", "The Kunyomi:", 240, 4200, 1815, 255, nullptr, 0, false, false },
-        { "Label2", "", 2280, 4200, 3015, 375, "IMSIMayfield", 12, false, false },
-        { "Label10", "Example(s) on Onyomi:", 240, 4800, 1935, 375, nullptr, 0, false, false },
-        { "Label11", "", 2280, 4800, 2895, 735, "MS Gothic", 12, false, false },
-        { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false },
-        { "Label13", "", 2280, 5640, 2655, 375, "IMSIMayfield", 12, false, false },
-        { "Label16", "NOTE: ( ) on kunyomi indicates intransitif verb/jidoushi", 240, 6240, 4695,
-            255, nullptr, 0, false, false },
-    };
+// From the top of the window down.
+const LabelDesign Labels[] = {
+    { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true,
+        true },
+    { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0,
+        false, true },
+    { "Label4", "© TU", 4920, 840, 735, 255, nullptr, 0, false, false },
+    { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false },
+    { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false },
+    { "Label15", "", 1560, 3000, 615, 255, nullptr, 0, false, false },
+    { "Label1", "", 2520, 3240, 1215, 855, "MS Gothic", 24, false, false },
+    { "Label5", "The Kanji and its onyomi:", 240, 3360, 1935, 375, nullptr, 0, false, false },
+    { "Label3", "", 3840, 3360, 1455, 375, "IMSIMayfield", 12, false, false },
+    { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false },
+    { "Label18", "", 1200, 3840, 495, 255, nullptr, 0, false, false },
+    { "Label7", "The Kunyomi:", 240, 4200, 1815, 255, nullptr, 0, false, false },
+    { "Label2", "", 2280, 4200, 3015, 375, "IMSIMayfield", 12, false, false },
+    { "Label10", "Example(s) on Onyomi:", 240, 4800, 1935, 375, nullptr, 0, false, false },
+    { "Label11", "", 2280, 4800, 2895, 735, "MS Gothic", 12, false, false },
+    { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false },
+    { "Label13", "", 2280, 5640, 2655, 375, "IMSIMayfield", 12, false, false },
+    { "Label16", "NOTE: ( ) on kunyomi indicates intransitif verb/jidoushi", 240, 6240, 4695, 255,
+        nullptr, 0, false, false },
+};
 
-    // The record slots: their texts fit their boxes; all but the Indonesian word can
-    // be selected and copied.
-    const QStringList ResultSlots
-        = { "Label1", "Label15", "Label18", "Label2", "Label3", "Label11", "Label13" };
+// The record slots: their texts fit their boxes; all but the Indonesian word can
+// be selected and copied.
+const QStringList ResultSlots
+    = { "Label1", "Label15", "Label18", "Label2", "Label3", "Label11", "Label13" };
 
-    struct ButtonDesign
-    {
-        const char *name;
-        const char *caption;
-        int left, top, width, height;
-    };
+struct ButtonDesign
+{
+    const char *name;
+    const char *caption;
+    int left, top, width, height;
+};
 
-    const ButtonDesign Buttons[] = {
-        { "Command1", "Exit", 5400, 5640, 1335, 615 },
-        { "Command2", "Search for the word", 4800, 2640, 1935, 375 },
-        { "Command3", "Hear the kunyomi sound", 5400, 3240, 1335, 735 },
-        { "Command4", "Show/hide Onyomi, Kunyomi, Example", 5400, 4080, 1335, 855 },
-        { "Command5", "English to Japanese", 240, 1440, 975, 615 },
-        { "Command6", "Japanese to English", 1320, 1440, 855, 615 },
-        { "Command7", "Browse Up", 2400, 1440, 1215, 255 },
-        { "Command8", "Browse Down", 2400, 1800, 1215, 255 },
-        { "Command9", "Show/hide the word in Indonesian", 4800, 2040, 1935, 495 },
-        { "Command10", "Check Expression", 4800, 1440, 1935, 495 },
-    };
+const ButtonDesign Buttons[] = {
+    { "Command1", "Exit", 5400, 5640, 1335, 615 },
+    { "Command2", "Search for the word", 4800, 2640, 1935, 375 },
+    { "Command3", "Hear the kunyomi sound", 5400, 3240, 1335, 735 },
+    { "Command4", "Show/hide Onyomi, Kunyomi, Example", 5400, 4080, 1335, 855 },
+    { "Command5", "English to Japanese", 240, 1440, 975, 615 },
+    { "Command6", "Japanese to English", 1320, 1440, 855, 615 },
+    { "Command7", "Browse Up", 2400, 1440, 1215, 255 },
+    { "Command8", "Browse Down", 2400, 1800, 1215, 255 },
+    { "Command9", "Show/hide the word in Indonesian", 4800, 2040, 1935, 495 },
+    { "Command10", "Check Expression", 4800, 1440, 1935, 495 },
+};
 
-    const char *const TabOrder[] = { "Command1", "Command2", "Text1", "Command3", "Command4",
-        "Command5", "Command6", "Command7", "Command8", "Command9", "Command10" };
+const char *const TabOrder[] = { "Command1", "Command2", "Text1", "Command3", "Command4",
+    "Command5", "Command6", "Command7", "Command8", "Command9", "Command10" };
 
 } // namespace
 

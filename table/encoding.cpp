@@ -9,67 +9,67 @@ namespace kanji {
 
 namespace {
 
-    // One iconv conversion descriptor, closed on scope exit.
-    class Converter
+// One iconv conversion descriptor, closed on scope exit.
+class Converter
+{
+public:
+    Converter(const char *to, const char *from)
+        : m_cd(iconv_open(to, from))
     {
-    public:
-        Converter(const char *to, const char *from)
-            : m_cd(iconv_open(to, from))
-        {
-            // (iconv_t)-1 is how iconv_open reports failure.
-            if (m_cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
-                throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-        }
-        ~Converter() { iconv_close(m_cd); }
-        Converter(const Converter &) = delete;
-        Converter &operator=(const Converter &) = delete;
+        // (iconv_t)-1 is how iconv_open reports failure.
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(m_cd); }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
 
-        enum class Stop { Done, InvalidInput };
+    enum class Stop { Done, InvalidInput };
 
-        // Converts as much of `in` as is valid, appending to `out`; `in` is advanced
-        // past what was converted. Stops at the first byte that cannot be converted.
-        Stop convert(std::string_view &in, std::string &out)
-        {
-            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-            char buffer[256];
-            // iconv takes a non-const input pointer but never writes through it.
-            char *inPtr = const_cast<char *>(in.data());
-            size_t inLeft = in.size();
-            Stop stop = Stop::Done;
-            while (inLeft > 0) {
-                char *outPtr = buffer;
-                size_t outLeft = sizeof buffer;
-                const size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-                out.append(buffer, static_cast<size_t>(outPtr - buffer));
-                if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-                    stop = Stop::InvalidInput;
-                    break;
-                }
-            }
-            in.remove_prefix(in.size() - inLeft);
-            return stop;
-        }
-
-    private:
-        iconv_t m_cd;
-    };
-
-    // Converts with `converter`, replacing each byte that starts no valid sequence
-    // by `replacement` and going on after it.
-    std::string convertLeniently(
-        Converter &converter, std::string_view in, std::string_view replacement)
+    // Converts as much of `in` as is valid, appending to `out`; `in` is advanced
+    // past what was converted. Stops at the first byte that cannot be converted.
+    Stop convert(std::string_view &in, std::string &out)
     {
-        std::string out;
-        while (!in.empty()) {
-            if (converter.convert(in, out) == Converter::Stop::InvalidInput) {
-                out.append(replacement);
-                in.remove_prefix(1);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[256];
+        // iconv takes a non-const input pointer but never writes through it.
+        char *inPtr = const_cast<char *>(in.data());
+        size_t inLeft = in.size();
+        Stop stop = Stop::Done;
+        while (inLeft > 0) {
+            char *outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<size_t>(outPtr - buffer));
+            if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+                stop = Stop::InvalidInput;
+                break;
             }
         }
-        return out;
+        in.remove_prefix(in.size() - inLeft);
+        return stop;
     }
 
-    constexpr std::string_view Utf8Replacement = "\xEF\xBF\xBD";
+private:
+    iconv_t m_cd;
+};
+
+// Converts with `converter`, replacing each byte that starts no valid sequence
+// by `replacement` and going on after it.
+std::string convertLeniently(
+    Converter &converter, std::string_view in, std::string_view replacement)
+{
+    std::string out;
+    while (!in.empty()) {
+        if (converter.convert(in, out) == Converter::Stop::InvalidInput) {
+            out.append(replacement);
+            in.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view Utf8Replacement = "\xEF\xBF\xBD";
 
 } // namespace
 

@@ -6,47 +6,47 @@ namespace kanji {
 
 namespace {
 
-    bool isContinuation(unsigned char byte)
-    {
-        return (byte & 0xC0) == 0x80;
-    }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
-    bool isScalarValue(char32_t c)
-    {
-        return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
-    }
+bool isScalarValue(char32_t c)
+{
+    return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
+}
 
-    // The code point of a sequence that utf8SequenceLength() found well-formed.
-    char32_t decode(std::string_view sequence)
-    {
-        const auto lead = static_cast<unsigned char>(sequence[0]);
-        if (sequence.size() == 1)
-            return lead;
-        char32_t c = lead & (0x7F >> sequence.size());
-        for (std::size_t i = 1; i < sequence.size(); ++i)
-            c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
-        return c;
-    }
+// The code point of a sequence that utf8SequenceLength() found well-formed.
+char32_t decode(std::string_view sequence)
+{
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return lead;
+    char32_t c = lead & (0x7F >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    return c;
+}
 
-    void appendUtf8(std::string &out, char32_t c)
-    {
-        const auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
-        if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xF0 | (c >> 18));
-            put(0x80 | ((c >> 12) & 0x3F));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
+void appendUtf8(std::string &out, char32_t c)
+{
+    const auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
     }
+}
 
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "checkerwindow.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
-#include "look.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "dictionarywindow.h"
 #include "entrybox.h"
 #include "kanjiprogram.h"
-#include "look.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,9 +11,9 @@ namespace kanji {
 
 namespace {
 
-    // Long enough for the events that an action posts (a window's show, its
-    // activation) to be delivered, and for the timer to look at least once.
-    constexpr int SettleMilliseconds = 20;
+// Long enough for the events that an action posts (a window's show, its
+// activation) to be delivered, and for the timer to look at least once.
+constexpr int SettleMilliseconds = 20;
 
 } // namespace
 

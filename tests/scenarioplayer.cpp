@@ -1,9 +1,10 @@
 #include "scenarioplayer.h"
 
 #include "checkerwindow.h"
+#include "colourscheme.h"
+#include "designunits.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
-#include "look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,51 +24,49 @@ namespace kanji {
 
 namespace {
 
-    constexpr double TwipsPerPixel = 15.0;
+QString describe(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    QString name = widget->window()->objectName() + u'.' + widget->objectName();
+    if (widget->property("index").isValid())
+        name += QStringLiteral("[%1]").arg(widget->property("index").toInt());
+    return name + QStringLiteral(" (%1)").arg(widget->metaObject()->className());
+}
 
-    QString describe(const QWidget *widget)
-    {
-        if (!widget)
-            return QStringLiteral("nothing");
-        QString name = widget->window()->objectName() + u'.' + widget->objectName();
-        if (widget->property("index").isValid())
-            name += QStringLiteral("[%1]").arg(widget->property("index").toInt());
-        return name + QStringLiteral(" (%1)").arg(widget->metaObject()->className());
-    }
+QString twipsText(const QRect &pixels)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(pixels.x() * TwipsPerPixel)
+        .arg(pixels.y() * TwipsPerPixel)
+        .arg(pixels.width() * TwipsPerPixel)
+        .arg(pixels.height() * TwipsPerPixel);
+}
 
-    QString twipsText(const QRect &pixels)
-    {
-        return QStringLiteral("%1 %2 %3 %4")
-            .arg(pixels.x() * TwipsPerPixel)
-            .arg(pixels.y() * TwipsPerPixel)
-            .arg(pixels.width() * TwipsPerPixel)
-            .arg(pixels.height() * TwipsPerPixel);
-    }
+std::optional<QString> captionOf(const QWidget *widget)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return std::nullopt;
+}
 
-    std::optional<QString> captionOf(const QWidget *widget)
-    {
-        if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-            return edit->text();
-        if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-            return button->text();
-        if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-            return frame->title();
-        if (auto *label = qobject_cast<const QLabel *>(widget))
-            return label->text();
-        return std::nullopt;
-    }
-
-    QString backgroundName(const QWidget *cell)
-    {
-        const QColor colour = cell->palette().color(QPalette::Window);
-        if (!cell->autoFillBackground())
-            return QStringLiteral("a cell that paints no background");
-        if (colour.rgb() == highlightColor().rgb())
-            return QStringLiteral("on");
-        if (colour.rgb() == windowBackColor().rgb())
-            return QStringLiteral("off");
-        return QStringLiteral("the colour ") + colour.name();
-    }
+QString backgroundName(const QWidget *cell)
+{
+    const QColor colour = cell->palette().color(QPalette::Window);
+    if (!cell->autoFillBackground())
+        return QStringLiteral("a cell that paints no background");
+    if (colour.rgb() == highlightColor().rgb())
+        return QStringLiteral("on");
+    if (colour.rgb() == windowBackColor().rgb())
+        return QStringLiteral("off");
+    return QStringLiteral("the colour ") + colour.name();
+}
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // "N passed, M failed". Exits 0 only when every file passed.
 
 #include "kanjiprogram.h"
-#include "look.h"
+#include "application.h"
 #include "scenarioparser.h"
 #include "scenarioplayer.h"
 

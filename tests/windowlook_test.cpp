@@ -4,7 +4,8 @@
 #include "fittinglabel.h"
 #include "kanjiprogram.h"
 #include "kanjitable.h"
-#include "look.h"
+#include "application.h"
+#include "colourscheme.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,9 @@
+#include "application.h"
 #include "checkerwindow.h"
+#include "colourscheme.h"
+#include "designunits.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
-#include "look.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -115,10 +117,12 @@ void WindowsTest::geometry()
     QWidget *control = findControl(window, name, index);
     QVERIFY(control);
     const QRect actual = control->geometry();
-    QVERIFY2(std::abs(actual.x() - twips.x() / 15.0) <= 1, qPrintable(QString::number(actual.x())));
-    QVERIFY2(std::abs(actual.y() - twips.y() / 15.0) <= 1, qPrintable(QString::number(actual.y())));
-    QVERIFY(std::abs(actual.width() - twips.width() / 15.0) <= 1);
-    QVERIFY(std::abs(actual.height() - twips.height() / 15.0) <= 1);
+    QVERIFY2(std::abs(actual.x() - twips.x() / TwipsPerPixel) <= 1,
+        qPrintable(QString::number(actual.x())));
+    QVERIFY2(std::abs(actual.y() - twips.y() / TwipsPerPixel) <= 1,
+        qPrintable(QString::number(actual.y())));
+    QVERIFY(std::abs(actual.width() - twips.width() / TwipsPerPixel) <= 1);
+    QVERIFY(std::abs(actual.height() - twips.height() / TwipsPerPixel) <= 1);
 }
 
 void WindowsTest::clientAreas()

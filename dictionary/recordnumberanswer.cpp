@@ -1,4 +1,4 @@
-#include "recordanswer.h"
+#include "recordnumberanswer.h"
 
 #include "utf8text.h"
 
@@ -11,41 +11,41 @@ namespace kanji {
 
 namespace {
 
-    // Full-width forms (U+FF01..U+FF5E) are the ASCII signs shifted by a fixed
-    // distance; the ideographic space is a blank.
-    std::string toHalfWidth(std::string_view utf8)
-    {
-        std::u32string text = toCodePoints(utf8);
-        for (char32_t &c : text) {
-            if (c >= U'\uFF01' && c <= U'\uFF5E')
-                c = c - U'\uFF01' + U'!';
-            else if (c == U'\u3000')
-                c = U' ';
+// Full-width forms (U+FF01..U+FF5E) are the ASCII signs shifted by a fixed
+// distance; the ideographic space is a blank.
+std::string toHalfWidth(std::string_view utf8)
+{
+    std::u32string text = toCodePoints(utf8);
+    for (char32_t &c : text) {
+        if (c >= U'\uFF01' && c <= U'\uFF5E')
+            c = c - U'\uFF01' + U'!';
+        else if (c == U'\u3000')
+            c = U' ';
+    }
+    return fromCodePoints(text);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Digits with an optional fraction: "12", "12.", "12.5", ".5"; not "." alone.
+bool isPlainDecimal(std::string_view text)
+{
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction
+        = point == std::string_view::npos ? std::string_view {} : text.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        for (char c : part) {
+            if (!isDigit(c))
+                return false;
         }
-        return fromCodePoints(text);
-    }
-
-    bool isDigit(char c)
-    {
-        return c >= '0' && c <= '9';
-    }
-
-    // Digits with an optional fraction: "12", "12.", "12.5", ".5"; not "." alone.
-    bool isPlainDecimal(std::string_view text)
-    {
-        const auto point = text.find('.');
-        const std::string_view whole = text.substr(0, point);
-        const std::string_view fraction
-            = point == std::string_view::npos ? std::string_view {} : text.substr(point + 1);
-        const auto allDigits = [](std::string_view part) {
-            for (char c : part) {
-                if (!isDigit(c))
-                    return false;
-            }
-            return true;
-        };
-        return allDigits(whole) && allDigits(fraction) && whole.size() + fraction.size() > 0;
-    }
+        return true;
+    };
+    return allDigits(whole) && allDigits(fraction) && whole.size() + fraction.size() > 0;
+}
 
 } // namespace
 

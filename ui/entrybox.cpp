@@ -14,37 +14,37 @@ namespace kanji {
 
 namespace {
 
-    // What the box's own length limit cuts off when a typed or committed text does
-    // not fit: half of a surrogate pair is dropped, never kept alone.
-    class WholeCharacters final : public QValidator
-    {
-    public:
-        using QValidator::QValidator;
+// What the box's own length limit cuts off when a typed or committed text does
+// not fit: half of a surrogate pair is dropped, never kept alone.
+class WholeCharacters final : public QValidator
+{
+public:
+    using QValidator::QValidator;
 
-        State validate(QString &input, int &pos) const override
-        {
-            if (input.isValidUtf16())
-                return Acceptable;
-            QString repaired;
-            repaired.reserve(input.size());
-            for (qsizetype i = 0; i < input.size(); ++i) {
-                const QChar c = input.at(i);
-                const bool pairStart = c.isHighSurrogate() && i + 1 < input.size()
-                    && input.at(i + 1).isLowSurrogate();
-                if (pairStart) {
-                    repaired += c;
-                    repaired += input.at(++i);
-                } else if (c.isSurrogate()) {
-                    if (i < pos)
-                        --pos;
-                } else {
-                    repaired += c;
-                }
-            }
-            input = repaired;
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.isValidUtf16())
             return Acceptable;
+        QString repaired;
+        repaired.reserve(input.size());
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            const bool pairStart
+                = c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
+            if (pairStart) {
+                repaired += c;
+                repaired += input.at(++i);
+            } else if (c.isSurrogate()) {
+                if (i < pos)
+                    --pos;
+            } else {
+                repaired += c;
+            }
         }
-    };
+        input = repaired;
+        return Acceptable;
+    }
+};
 
 } // namespace
 

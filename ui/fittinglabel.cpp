@@ -15,44 +15,44 @@ namespace kanji {
 
 namespace {
 
-    bool isBlank(QChar c)
-    {
-        return c == u' ' || c == QChar(0x3000);
-    }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x3000);
+}
 
-    using Span = std::pair<int, int>; // first character, character count
+using Span = std::pair<int, int>; // first character, character count
 
-    // Greedy lines within the width, each ending after a blank or at the end of the
-    // text; a line's trailing blanks do not count to its width. A word wider than
-    // the width takes a line of its own. Stops after maxLines lines.
-    std::vector<Span> breakAtBlanks(
-        const QString &text, const QFontMetricsF &metrics, qreal width, int maxLines)
-    {
-        std::vector<Span> lines;
-        const int count = static_cast<int>(text.size());
-        int start = 0;
-        while (start < count && static_cast<int>(lines.size()) < maxLines) {
-            int end = -1;
-            int position = start;
-            while (position < count) {
-                int wordEnd = position;
-                while (wordEnd < count && isBlank(text[wordEnd]))
-                    ++wordEnd;
-                while (wordEnd < count && !isBlank(text[wordEnd]))
-                    ++wordEnd;
-                int next = wordEnd;
-                while (next < count && isBlank(text[next]))
-                    ++next;
-                if (end >= 0 && metrics.horizontalAdvance(text.mid(start, wordEnd - start)) > width)
-                    break;
-                end = next;
-                position = next;
-            }
-            lines.emplace_back(start, end - start);
-            start = end;
+// Greedy lines within the width, each ending after a blank or at the end of the
+// text; a line's trailing blanks do not count to its width. A word wider than
+// the width takes a line of its own. Stops after maxLines lines.
+std::vector<Span> breakAtBlanks(
+    const QString &text, const QFontMetricsF &metrics, qreal width, int maxLines)
+{
+    std::vector<Span> lines;
+    const int count = static_cast<int>(text.size());
+    int start = 0;
+    while (start < count && static_cast<int>(lines.size()) < maxLines) {
+        int end = -1;
+        int position = start;
+        while (position < count) {
+            int wordEnd = position;
+            while (wordEnd < count && isBlank(text[wordEnd]))
+                ++wordEnd;
+            while (wordEnd < count && !isBlank(text[wordEnd]))
+                ++wordEnd;
+            int next = wordEnd;
+            while (next < count && isBlank(text[next]))
+                ++next;
+            if (end >= 0 && metrics.horizontalAdvance(text.mid(start, wordEnd - start)) > width)
+                break;
+            end = next;
+            position = next;
         }
-        return lines;
+        lines.emplace_back(start, end - start);
+        start = end;
     }
+    return lines;
+}
 
 } // namespace
 

@@ -1,17 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QPalette>
-#include <QRect>
-#include <QString>
 
-class QApplication;
 class QWidget;
 
 namespace kanji {
-
-// The look both windows share, and their two kinds of dialog.
 
 // The windows' colours form one scheme with the desktop's palette: today's light
 // steel blue with black text under a light palette, and a dark steel blue of the
@@ -42,23 +36,5 @@ QColor highlightTextColor();
  * button, its button face; with highlight, a grid cell's highlight and its text.
  */
 void setSchemeColours(QWidget *widget, bool highlight = false);
-
-/**
- * Style, default font and the mapping of the design faces to installed ones; and
- * the program ends only by Exit, not when the last window is hidden.
- */
-void setUpApplication(QApplication &app);
-
-/** A font by its design face; setUpApplication() maps the face to an installed one. */
-QFont designFont(const char *family, double pointSize, bool bold = false);
-
-/** Design units (twips, 15 to a pixel) to device-independent pixels. */
-QRect twipsRect(int left, int top, int width, int height);
-
-/** A modal message box with the text, one OK button and no icon. */
-void showNotice(QWidget *parent, const QString &text);
-
-/** A modal input box: the typed text on OK, the empty text on Cancel or close. */
-QString askText(QWidget *parent, const QString &prompt);
 
 } // namespace kanji
