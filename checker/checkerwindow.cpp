@@ -23,14 +23,16 @@ namespace {
 
 constexpr int CellTop[] = { 2160, 2640, 3240, 3720 };
 // clang-format off
-constexpr int CellLeft[CheckerWindow::CellCount] = {
+constexpr int CellLeft[] = {
     240, 720, 1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5400, 5880, 6360, 6720,       // row 1
     240, 720, 1200, 1680, 2160, 2520, 3000, 3480, 3960, 4440, 4920, 5280, 5760, 6240, 6720,       // row 2
     240, 720, 1080, 1560, 2040, 2400, 2880, 3360, 3720, 4200, 4680, 5040, 5520, 6000, 6360, 6840, // row 3
     120, 600, 960,  1440, 1920, 2280, 2760, 3240, 3600, 4080, 4560, 4920, 5400, 5880, 6240, 6720, // row 4
 };
 // clang-format on
-constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, 62 };
+constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, CheckerWindow::CellCount };
+static_assert(std::size(CellLeft) == CheckerWindow::CellCount);
+static_assert(std::size(FirstCellOfRow) == std::size(CellTop) + 1);
 
 struct FormRow
 {
@@ -55,8 +57,11 @@ const FormRow FormRows[] = {
     { "Causative-form:", 2640, 1695, 1212, 252 },
 };
 
+static_assert(std::size(FormRows) == VerbFormCount);
+
 // Check boxes by number, in the order that Tab moves the focus.
 constexpr int CheckBoxTabOrder[] = { 10, 9, 6, 1, 2, 3, 4, 5, 7, 8 };
+static_assert(std::size(CheckBoxTabOrder) == VerbFormCount);
 
 int rowOfCell(int cell)
 {
@@ -82,12 +87,14 @@ Widget *place(Widget *widget, const char *name, const QRect &geometry)
 CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     : QWidget(parent)
     , m_grid(table, *this)
+    , m_verbPanel(*this)
 {
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());
     setAutoFillBackground(true);
     createGridControls();
+    connectGridButtons();
     createCells();
     createVerbPanel();
     setColours();
@@ -114,9 +121,9 @@ bool CheckerWindow::event(QEvent *event)
 void CheckerWindow::createGridControls()
 {
     const QFont small = designFont("Lucida Sans Unicode", 7.5);
-    auto *paste = place(new WrappingButton("or Paste from other source", this), "Command3",
+    m_paste = place(new WrappingButton("or Paste from other source", this), "Command3",
         twipsRect(4680, 0, 1332, 492));
-    paste->setFont(small);
+    m_paste->setFont(small);
     auto *caption
         = place(new DesignLabel("Enter any kanji expression (on Japanese O/S only):", this),
             "Label3", twipsRect(120, 120, 4575, 375));
@@ -128,15 +135,18 @@ void CheckerWindow::createGridControls()
     m_infoLine = place(new FittingLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
     m_infoLine->setFont(designFont("Lucida Sans Unicode", 12));
     m_infoLine->setTextInteractionFlags(Selectable);
-    auto *split = place(new WrappingButton("RUN and click on any kanji below:", this), "Command1",
+    m_split = place(new WrappingButton("RUN and click on any kanji below:", this), "Command1",
         twipsRect(240, 1560, 3615, 375));
-    split->setFont(small);
-    auto *back = place(
+    m_split->setFont(small);
+    m_back = place(
         new WrappingButton("Back to Main", this), "Command5", twipsRect(4680, 1560, 1332, 372));
+}
 
-    connect(paste, &QPushButton::clicked, this, [this] { m_grid.pasteExpression(); });
-    connect(split, &QPushButton::clicked, this, [this] { m_grid.splitExpression(); });
-    connect(back, &QPushButton::clicked, this, &CheckerWindow::backToMainRequested);
+void CheckerWindow::connectGridButtons()
+{
+    connect(m_paste, &QPushButton::clicked, this, [this] { m_grid.pasteExpression(); });
+    connect(m_split, &QPushButton::clicked, this, [this] { m_grid.splitExpression(); });
+    connect(m_back, &QPushButton::clicked, this, &CheckerWindow::backToMainRequested);
 }
 
 // The cells are one control array: every element is named "Label2" and carries
@@ -161,12 +171,15 @@ void CheckerWindow::createVerbPanel()
     place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
         twipsRect(120, 4080, 1215, 375));
     m_verb = place(new EntryBox(this), "Text2", twipsRect(1440, 4080, 1215, 375));
-    auto *run
+    m_runVerb
         = place(new WrappingButton("RUN", this), "Command4", twipsRect(1440, 4680, 1215, 375));
-    connect(run, &QPushButton::clicked, this, &CheckerWindow::runVerbPanel);
+    connect(m_runVerb, &QPushButton::clicked, this, [this] { m_verbPanel.run(); });
+    createFormRows(place(
+        new QGroupBox("Select one or more:", this), "Frame1", twipsRect(2880, 4080, 3615, 3135)));
+}
 
-    auto *frame = place(
-        new QGroupBox("Select one or more:", this), "Frame1", twipsRect(2880, 4080, 3615, 3135));
+void CheckerWindow::createFormRows(QWidget *frame)
+{
     for (size_t i = 0; i < std::size(FormRows); ++i) {
         const FormRow &row = FormRows[i];
         const std::string boxName = "Check" + std::to_string(i + 1);
@@ -192,30 +205,13 @@ void CheckerWindow::createVerbPanel()
 
 void CheckerWindow::setTabOrderAndFocus()
 {
-    std::vector<QWidget *> order { findChild<QWidget *>("Command3"),
-        findChild<QWidget *>("Command1"), m_expression };
+    std::vector<QWidget *> order { m_paste, m_split, m_expression };
     for (int number : CheckBoxTabOrder)
         order.push_back(m_formBoxes[static_cast<size_t>(number - 1)]);
-    order.insert(order.end(),
-        { findChild<QWidget *>("Command4"), m_verb, findChild<QWidget *>("Command5") });
+    order.insert(order.end(), { m_runVerb, m_verb, m_back });
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
-}
-
-// Every result label is emptied before any is filled; a greyed box counts as ticked.
-void CheckerWindow::runVerbPanel()
-{
-    for (QLabel *label : m_formLabels)
-        label->clear();
-    VerbFormSet selected;
-    for (size_t i = 0; i < m_formBoxes.size(); ++i)
-        selected[i] = m_formBoxes[i]->checkState() != Qt::Unchecked;
-    const VerbFormTexts texts = conjugateVerb(m_verb->text().toStdString(), selected);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (selected[i])
-            m_formLabels[i]->setText(QString::fromStdString(texts[i]));
-    }
 }
 
 void CheckerWindow::closeEvent(QCloseEvent *event)
@@ -271,6 +267,29 @@ std::optional<std::string> CheckerWindow::clipboardText() const
     if (!data || !data->hasText())
         return std::string();
     return EntryBox::fittingText(data->text(), EntryBox::MaxLength).toStdString();
+}
+
+std::string CheckerWindow::getVerbText() const
+{
+    return m_verb->text().toStdString();
+}
+
+VerbPanelView::FormBox CheckerWindow::formBox(VerbForm form) const
+{
+    switch (m_formBoxes.at(verbFormIndex(form))->checkState()) {
+    case Qt::Unchecked:
+        return FormBox::Unticked;
+    case Qt::PartiallyChecked:
+        return FormBox::Greyed;
+    case Qt::Checked:
+        break;
+    }
+    return FormBox::Ticked;
+}
+
+void CheckerWindow::setFormResult(VerbForm form, const std::string &text)
+{
+    m_formLabels.at(verbFormIndex(form))->setText(QString::fromStdString(text));
 }
 
 } // namespace kanji

@@ -5,7 +5,7 @@
 //
 //   CheckerWindow    lays out the grid and the verb panel and shows them
 //   ExpressionGrid   splits the entry into the 62 cells and looks up a clicked cell
-//   conjugateVerb    makes the ticked verb forms for the verb panel
+//   VerbPanel        makes the ticked verb forms with conjugateVerb
 //
 // One click on a cell: the cell's handler calls ExpressionGrid::selectCell with
 // the cell's index, which sets the highlight and the info line through the view.
@@ -13,6 +13,7 @@
 // windows.
 
 #include "expressiongrid.h"
+#include "verbpanel.h"
 
 #include <QWidget>
 
@@ -26,12 +27,13 @@ namespace kanji {
 class EntryBox;
 class KanjiTable;
 class FittingLabel;
+class WrappingButton;
 
-class CheckerWindow final : public QWidget, private ExpressionGridView
+class CheckerWindow final : public QWidget, private ExpressionGridView, private VerbPanelView
 {
     Q_OBJECT
 public:
-    static constexpr int CellCount = 62;
+    static constexpr int CellCount = ExpressionGrid::CellCount;
 
     explicit CheckerWindow(const KanjiTable &table, QWidget *parent = nullptr);
 
@@ -44,11 +46,12 @@ protected:
 
 private:
     void createGridControls();
+    void connectGridButtons();
     void createCells();
     void createVerbPanel();
+    void createFormRows(QWidget *frame);
     void setColours();
     void setTabOrderAndFocus();
-    void runVerbPanel();
 
     std::string getEntryText() const override;
     void setEntryText(const std::string &text) override;
@@ -58,13 +61,22 @@ private:
     void showNotice(const std::string &text) override;
     std::optional<std::string> clipboardText() const override;
 
+    std::string getVerbText() const override;
+    FormBox formBox(VerbForm form) const override;
+    void setFormResult(VerbForm form, const std::string &text) override;
+
     ExpressionGrid m_grid;
-    EntryBox *m_expression = nullptr;
-    FittingLabel *m_infoLine = nullptr;
-    EntryBox *m_verb = nullptr;
-    std::array<QLabel *, CellCount> m_cells {};
-    std::array<QCheckBox *, 10> m_formBoxes {};
-    std::array<FittingLabel *, 10> m_formLabels {};
+    VerbPanel m_verbPanel;
+    WrappingButton *m_paste = nullptr; // Command3
+    WrappingButton *m_split = nullptr; // Command1
+    WrappingButton *m_back = nullptr; // Command5
+    EntryBox *m_expression = nullptr; // Text1
+    FittingLabel *m_infoLine = nullptr; // Label1
+    std::array<QLabel *, CellCount> m_cells {}; // Label2, by index
+    EntryBox *m_verb = nullptr; // Text2
+    WrappingButton *m_runVerb = nullptr; // Command4
+    std::array<QCheckBox *, VerbFormCount> m_formBoxes {}; // Check1..Check10
+    std::array<FittingLabel *, VerbFormCount> m_formLabels {}; // Label5..Label14
     std::array<bool, CellCount> m_highlighted {};
 };
 

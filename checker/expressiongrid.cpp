@@ -25,16 +25,15 @@ const std::string &ExpressionGrid::letter(int slot) const
 void ExpressionGrid::splitExpression()
 {
     const std::string text = m_view.getEntryText();
-    for (int cell = 0; cell < m_maxLetters; ++cell) {
+    for (int cell = 0; cell < CellCount; ++cell) {
         m_view.setCellText(cell, {});
         m_letters[static_cast<size_t>(cell) + 1].clear();
     }
     // One letter more than fits tells whether the text is too long, without
     // cutting up all of a long paste.
-    std::vector<std::string> letters = splitCharacters(text, static_cast<size_t>(m_maxLetters) + 1);
-    if (letters.size() > static_cast<size_t>(m_maxLetters)) {
-        m_view.showNotice(
-            "We will take the first " + std::to_string(m_maxLetters) + " letters only!");
+    std::vector<std::string> letters = splitCharacters(text, static_cast<size_t>(CellCount) + 1);
+    if (letters.size() > static_cast<size_t>(CellCount)) {
+        m_view.showNotice("We will take the first " + std::to_string(CellCount) + " letters only!");
         letters.pop_back();
     }
     for (size_t i = 0; i < letters.size(); ++i) {
@@ -45,7 +44,7 @@ void ExpressionGrid::splitExpression()
 
 void ExpressionGrid::selectCell(int cell)
 {
-    if (cell < 0 || cell >= m_maxLetters)
+    if (cell < 0 || cell >= CellCount)
         return;
     m_view.setCellHighlight(m_selectedCell, false);
     m_selectedCell = static_cast<std::int16_t>(cell);

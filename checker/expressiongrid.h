@@ -15,14 +15,24 @@ class KanjiTable;
 class ExpressionGrid
 {
 public:
+    /** The number of cells, and the most letters one split takes. */
+    static constexpr int CellCount = 62;
+    /**
+     * The design's 101 letter slots (0 to 100). Letter n of the last split (1 to
+     * CellCount) is in slot n; slot 0 and the slots after CellCount are never
+     * written and always read as empty text.
+     */
+    static constexpr int LetterSlots = 101;
+    static_assert(LetterSlots > CellCount, "letter CellCount needs slot CellCount");
+
     ExpressionGrid(const KanjiTable &table, ExpressionGridView &view);
 
     void splitExpression();
     void selectCell(int cell);
     void pasteExpression();
 
-    /** The number of cells, and the most letters one split takes. */
-    int maxLetters() const { return m_maxLetters; }
+    /** CellCount. */
+    int maxLetters() const { return CellCount; }
     /** Letter n (1 to maxLetters()) of the last split; empty for every other slot. */
     const std::string &letter(int slot) const;
     /** The cell clicked last; 0 before any click. */
@@ -34,8 +44,7 @@ private:
 
     const KanjiTable &m_table;
     ExpressionGridView &m_view;
-    int m_maxLetters = 62;
-    std::array<std::string, 101> m_letters;
+    std::array<std::string, LetterSlots> m_letters;
     std::int16_t m_selectedCell = 0;
 };
 

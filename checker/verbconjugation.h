@@ -22,6 +22,7 @@ enum class VerbForm {
     CausativeForm
 };
 inline constexpr std::size_t VerbFormCount = 10;
+static_assert(static_cast<std::size_t>(VerbForm::CausativeForm) + 1 == VerbFormCount);
 using VerbFormSet = std::bitset<VerbFormCount>; // bit i = VerbForm i selected
 using VerbFormTexts = std::array<std::string, VerbFormCount>;
 

@@ -19,13 +19,10 @@ namespace {
 
 const char *const HelpText
     = "Do you know that the most frequently used kanji (1945) consist of: (A) 152 basic form "
-      "(single unit) Kanji (B) 483 Semantic compound Kanji (kanji with similar meaning based "
-      "on "
+      "(single unit) Kanji (B) 483 Semantic compound Kanji (kanji with similar meaning based on "
       "its classifiers/parts), (C) 1310 Phonetic compound Kanji (Kanji with same/similar "
-      "pronounciation based on its left/right/up/down part or bushu)? By remembering the "
-      "onyomi "
-      "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost "
-      "67 "
+      "pronounciation based on its left/right/up/down part or bushu)? By remembering the onyomi "
+      "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost 67 "
       "% of them!";
 
 struct LabelDesign
@@ -37,60 +34,69 @@ struct LabelDesign
     double pointSize;
     bool bold;
     bool centred;
+    // The control's entry, if the code reaches it: a result slot fits its text,
+    // a caption is plain.
+    FittingLabel *DictionaryControls::*resultSlot;
+    DesignLabel *DictionaryControls::*captionLabel;
 };
+
+using C = DictionaryControls;
 
 // From the top of the window down.
 const LabelDesign Labels[] = {
-    { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true,
-        true },
+    { "Label6", "English-Japanese Kanji Dictionary", 0, 240, 7095, 975, "Tahoma", 20.25, true, true,
+        nullptr, nullptr },
     { "Label9", "Version 1.01 (245 kanji of level 3 and 4)", 1320, 840, 3375, 255, nullptr, 0,
-        false, true },
-    { "Label4", "© TU", 4920, 840, 735, 255, nullptr, 0, false, false },
-    { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false },
-    { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false },
-    { "Label15", "", 1560, 3000, 615, 255, nullptr, 0, false, false },
-    { "Label1", "", 2520, 3240, 1215, 855, "MS Gothic", 24, false, false },
-    { "Label5", "The Kanji and its onyomi:", 240, 3360, 1935, 375, nullptr, 0, false, false },
-    { "Label3", "", 3840, 3360, 1455, 375, "IMSIMayfield", 12, false, false },
-    { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false },
-    { "Label18", "", 1200, 3840, 495, 255, nullptr, 0, false, false },
-    { "Label7", "The Kunyomi:", 240, 4200, 1815, 255, nullptr, 0, false, false },
-    { "Label2", "", 2280, 4200, 3015, 375, "IMSIMayfield", 12, false, false },
-    { "Label10", "Example(s) on Onyomi:", 240, 4800, 1935, 375, nullptr, 0, false, false },
-    { "Label11", "", 2280, 4800, 2895, 735, "MS Gothic", 12, false, false },
-    { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false },
-    { "Label13", "", 2280, 5640, 2655, 375, "IMSIMayfield", 12, false, false },
+        false, true, nullptr, nullptr },
+    { "Label4", "© TU", 4920, 840, 735, 255, nullptr, 0, false, false, nullptr, nullptr },
+    { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false, nullptr,
+        &C::entryCaption },
+    { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false, nullptr,
+        nullptr },
+    { "Label15", "", 1560, 3000, 615, 255, nullptr, 0, false, false, &C::numberSlot, nullptr },
+    { "Label1", "", 2520, 3240, 1215, 855, "MS Gothic", 24, false, false, &C::kanjiSlot, nullptr },
+    { "Label5", "The Kanji and its onyomi:", 240, 3360, 1935, 375, nullptr, 0, false, false,
+        nullptr, nullptr },
+    { "Label3", "", 3840, 3360, 1455, 375, "IMSIMayfield", 12, false, false, &C::onyomiSlot,
+        nullptr },
+    { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false, nullptr, nullptr },
+    { "Label18", "", 1200, 3840, 495, 255, nullptr, 0, false, false, &C::levelSlot, nullptr },
+    { "Label7", "The Kunyomi:", 240, 4200, 1815, 255, nullptr, 0, false, false, nullptr,
+        &C::answerCaption },
+    { "Label2", "", 2280, 4200, 3015, 375, "IMSIMayfield", 12, false, false, &C::answerSlot,
+        nullptr },
+    { "Label10", "Example(s) on Onyomi:", 240, 4800, 1935, 375, nullptr, 0, false, false, nullptr,
+        nullptr },
+    { "Label11", "", 2280, 4800, 2895, 735, "MS Gothic", 12, false, false, &C::exampleSlot,
+        nullptr },
+    { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false, nullptr,
+        &C::indonesianCaption },
+    { "Label13", "", 2280, 5640, 2655, 375, "IMSIMayfield", 12, false, false, &C::indonesianSlot,
+        nullptr },
     { "Label16", "NOTE: ( ) on kunyomi indicates intransitif verb/jidoushi", 240, 6240, 4695, 255,
-        nullptr, 0, false, false },
+        nullptr, 0, false, false, nullptr, nullptr },
 };
-
-// The record slots: their texts fit their boxes; all but the Indonesian word can
-// be selected and copied.
-const QStringList ResultSlots
-    = { "Label1", "Label15", "Label18", "Label2", "Label3", "Label11", "Label13" };
 
 struct ButtonDesign
 {
     const char *name;
     const char *caption;
     int left, top, width, height;
+    WrappingButton *DictionaryControls::*control;
 };
 
 const ButtonDesign Buttons[] = {
-    { "Command1", "Exit", 5400, 5640, 1335, 615 },
-    { "Command2", "Search for the word", 4800, 2640, 1935, 375 },
-    { "Command3", "Hear the kunyomi sound", 5400, 3240, 1335, 735 },
-    { "Command4", "Show/hide Onyomi, Kunyomi, Example", 5400, 4080, 1335, 855 },
-    { "Command5", "English to Japanese", 240, 1440, 975, 615 },
-    { "Command6", "Japanese to English", 1320, 1440, 855, 615 },
-    { "Command7", "Browse Up", 2400, 1440, 1215, 255 },
-    { "Command8", "Browse Down", 2400, 1800, 1215, 255 },
-    { "Command9", "Show/hide the word in Indonesian", 4800, 2040, 1935, 495 },
-    { "Command10", "Check Expression", 4800, 1440, 1935, 495 },
+    { "Command1", "Exit", 5400, 5640, 1335, 615, &C::exit },
+    { "Command2", "Search for the word", 4800, 2640, 1935, 375, &C::search },
+    { "Command3", "Hear the kunyomi sound", 5400, 3240, 1335, 735, &C::sound },
+    { "Command4", "Show/hide Onyomi, Kunyomi, Example", 5400, 4080, 1335, 855, &C::readings },
+    { "Command5", "English to Japanese", 240, 1440, 975, 615, &C::englishToJapanese },
+    { "Command6", "Japanese to English", 1320, 1440, 855, 615, &C::japaneseToEnglish },
+    { "Command7", "Browse Up", 2400, 1440, 1215, 255, &C::browseUp },
+    { "Command8", "Browse Down", 2400, 1800, 1215, 255, &C::browseDown },
+    { "Command9", "Show/hide the word in Indonesian", 4800, 2040, 1935, 495, &C::indonesian },
+    { "Command10", "Check Expression", 4800, 1440, 1935, 495, &C::checkExpression },
 };
-
-const char *const TabOrder[] = { "Command1", "Command2", "Text1", "Command3", "Command4",
-    "Command5", "Command6", "Command7", "Command8", "Command9", "Command10" };
 
 } // namespace
 
@@ -111,8 +117,11 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    createControls(client);
+    createLabels(client);
+    createEntryBox(client);
     createButtons(client);
+    orderTabs();
+    connectButtons();
     bindElements();
     setColours();
     setStartState();
@@ -123,8 +132,8 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
 void DictionaryWindow::setColours()
 {
     setSchemeColours(centralWidget());
-    for (const char *name : { "Command2", "Command3" })
-        setSchemeColours(control(name));
+    setSchemeColours(m_controls.search);
+    setSchemeColours(m_controls.sound);
 }
 
 bool DictionaryWindow::event(QEvent *event)
@@ -135,19 +144,23 @@ bool DictionaryWindow::event(QEvent *event)
     return handled;
 }
 
-void DictionaryWindow::createControls(QWidget *client)
+void DictionaryWindow::createLabels(QWidget *client)
 {
     for (const LabelDesign &design : Labels) {
-        const QString name = QString::fromLatin1(design.name);
         QLabel *label = nullptr;
-        if (ResultSlots.contains(name)) {
+        if (design.resultSlot) {
             auto *result = new FittingLabel(design.caption, client);
-            if (name != "Label13")
+            // Every record slot but the Indonesian word can be selected and copied.
+            if (design.resultSlot != &C::indonesianSlot)
                 result->setTextInteractionFlags(
                     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            m_controls.*design.resultSlot = result;
             label = result;
         } else {
-            label = new DesignLabel(design.caption, client);
+            auto *caption = new DesignLabel(design.caption, client);
+            if (design.captionLabel)
+                m_controls.*design.captionLabel = caption;
+            label = caption;
         }
         label->setObjectName(design.name);
         label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
@@ -156,10 +169,14 @@ void DictionaryWindow::createControls(QWidget *client)
         if (design.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    m_entry = new EntryBox(client);
-    m_entry->setObjectName("Text1");
-    m_entry->setGeometry(twipsRect(2280, 2640, 2415, 375));
-    m_entry->setFont(designFont("IMSIMayfield", 12));
+}
+
+void DictionaryWindow::createEntryBox(QWidget *client)
+{
+    m_controls.entry = new EntryBox(client);
+    m_controls.entry->setObjectName("Text1");
+    m_controls.entry->setGeometry(twipsRect(2280, 2640, 2415, 375));
+    m_controls.entry->setFont(designFont("IMSIMayfield", 12));
 }
 
 void DictionaryWindow::createButtons(QWidget *client)
@@ -168,44 +185,51 @@ void DictionaryWindow::createButtons(QWidget *client)
         auto *button = new WrappingButton(design.caption, client);
         button->setObjectName(design.name);
         button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
+        m_controls.*design.control = button;
     }
-    QWidget *previous = nullptr;
-    for (const char *name : TabOrder) {
-        QWidget *next = control(name);
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+}
 
-    auto clicked = [this](const char *name, auto slot) {
-        connect(static_cast<QPushButton *>(control(name)), &QPushButton::clicked, this, slot);
+void DictionaryWindow::orderTabs()
+{
+    const C &c = m_controls;
+    QWidget *const order[] = { c.exit, c.search, c.entry, c.sound, c.readings, c.englishToJapanese,
+        c.japaneseToEnglish, c.browseUp, c.browseDown, c.indonesian, c.checkExpression };
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void DictionaryWindow::connectButtons()
+{
+    const auto clicked = [this](QPushButton *button, auto slot) {
+        connect(button, &QPushButton::clicked, this, slot);
     };
-    clicked("Command2", [this] { m_state.searchWord(); });
-    clicked("Command5", [this] { m_state.selectEnglishToJapanese(); });
-    clicked("Command6", [this] { m_state.selectJapaneseToEnglish(); });
-    clicked("Command7", [this] { m_state.browseUp(); });
-    clicked("Command8", [this] { m_state.browseDown(); });
-    clicked("Command4", [this] { m_state.toggleReadings(); });
-    clicked("Command10", [this] { emit checkExpressionRequested(); });
-    clicked("Command1", [this] { emit exitRequested(); });
+    clicked(m_controls.search, [this] { m_state.searchWord(); });
+    clicked(m_controls.englishToJapanese, [this] { m_state.selectEnglishToJapanese(); });
+    clicked(m_controls.japaneseToEnglish, [this] { m_state.selectJapaneseToEnglish(); });
+    clicked(m_controls.browseUp, [this] { m_state.browseUp(); });
+    clicked(m_controls.browseDown, [this] { m_state.browseDown(); });
+    clicked(m_controls.readings, [this] { m_state.toggleReadings(); });
+    clicked(m_controls.checkExpression, [this] { emit checkExpressionRequested(); });
+    clicked(m_controls.exit, [this] { emit exitRequested(); });
 }
 
 void DictionaryWindow::bindElements()
 {
     using E = DictionaryElement;
+    const C &c = m_controls;
     m_elements = {
-        { E::EntryBox, m_entry },
-        { E::KanjiSlot, control("Label1") },
-        { E::AnswerSlot, control("Label2") },
-        { E::OnyomiSlot, control("Label3") },
-        { E::ExampleSlot, control("Label11") },
-        { E::IndonesianSlot, control("Label13") },
-        { E::NumberSlot, control("Label15") },
-        { E::LevelSlot, control("Label18") },
-        { E::EntryCaption, control("Label8") },
-        { E::AnswerCaption, control("Label7") },
-        { E::SoundButton, control("Command3") },
-        { E::ReadingsButton, control("Command4") },
+        { E::EntryBox, c.entry },
+        { E::KanjiSlot, c.kanjiSlot },
+        { E::AnswerSlot, c.answerSlot },
+        { E::OnyomiSlot, c.onyomiSlot },
+        { E::ExampleSlot, c.exampleSlot },
+        { E::IndonesianSlot, c.indonesianSlot },
+        { E::NumberSlot, c.numberSlot },
+        { E::LevelSlot, c.levelSlot },
+        { E::EntryCaption, c.entryCaption },
+        { E::AnswerCaption, c.answerCaption },
+        { E::SoundButton, c.sound },
+        { E::ReadingsButton, c.readings },
     };
 }
 
@@ -213,10 +237,11 @@ void DictionaryWindow::bindElements()
 // state is what the learner sees before any click.
 void DictionaryWindow::setStartState()
 {
-    for (const char *name :
-        { "Command3", "Command9", "Label12", "Label13", "Label2", "Label3", "Label11" })
-        control(name)->hide();
-    control("Command1")->setFocus();
+    const C &c = m_controls;
+    for (QWidget *control : std::initializer_list<QWidget *> { c.sound, c.indonesian,
+             c.indonesianCaption, c.indonesianSlot, c.answerSlot, c.onyomiSlot, c.exampleSlot })
+        control->hide();
+    c.exit->setFocus();
 }
 
 void DictionaryWindow::closeEvent(QCloseEvent *event)
@@ -224,11 +249,6 @@ void DictionaryWindow::closeEvent(QCloseEvent *event)
     // The close box ends the program, as "Exit" does.
     event->ignore();
     emit exitRequested();
-}
-
-QWidget *DictionaryWindow::control(const char *name) const
-{
-    return centralWidget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
 }
 
 void DictionaryWindow::setSlotText(DictionaryElement element, const std::string &text)
@@ -240,12 +260,12 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(value);
     else
-        m_entry->setWholeText(value);
+        m_controls.entry->setWholeText(value);
 }
 
 std::string DictionaryWindow::getEntryBoxText() const
 {
-    return m_entry->text().toStdString();
+    return m_controls.entry->text().toStdString();
 }
 
 void DictionaryWindow::setShown(DictionaryElement element, bool shown)

@@ -19,8 +19,38 @@
 
 namespace kanji {
 
+class DesignLabel;
 class EntryBox;
+class FittingLabel;
 class KanjiTable;
+class WrappingButton;
+
+// The controls that the window's code reaches, by their design names. The
+// captions that never change have no entry.
+struct DictionaryControls
+{
+    EntryBox *entry = nullptr; // Text1
+    DesignLabel *entryCaption = nullptr; // Label8
+    DesignLabel *answerCaption = nullptr; // Label7
+    DesignLabel *indonesianCaption = nullptr; // Label12
+    FittingLabel *kanjiSlot = nullptr; // Label1
+    FittingLabel *answerSlot = nullptr; // Label2
+    FittingLabel *onyomiSlot = nullptr; // Label3
+    FittingLabel *exampleSlot = nullptr; // Label11
+    FittingLabel *indonesianSlot = nullptr; // Label13
+    FittingLabel *numberSlot = nullptr; // Label15
+    FittingLabel *levelSlot = nullptr; // Label18
+    WrappingButton *exit = nullptr; // Command1
+    WrappingButton *search = nullptr; // Command2
+    WrappingButton *sound = nullptr; // Command3
+    WrappingButton *readings = nullptr; // Command4
+    WrappingButton *englishToJapanese = nullptr; // Command5
+    WrappingButton *japaneseToEnglish = nullptr; // Command6
+    WrappingButton *browseUp = nullptr; // Command7
+    WrappingButton *browseDown = nullptr; // Command8
+    WrappingButton *indonesian = nullptr; // Command9
+    WrappingButton *checkExpression = nullptr; // Command10
+};
 
 class DictionaryWindow final : public QMainWindow, private DictionaryView
 {
@@ -37,8 +67,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createControls(QWidget *client);
+    void createLabels(QWidget *client);
+    void createEntryBox(QWidget *client);
     void createButtons(QWidget *client);
+    void orderTabs();
+    void connectButtons();
     void bindElements();
     void setColours();
     void setStartState();
@@ -49,10 +82,8 @@ private:
     void showNotice(const std::string &text) override;
     std::string askText(const std::string &prompt) override;
 
-    QWidget *control(const char *name) const;
-
     DictionaryState m_state;
-    EntryBox *m_entry = nullptr;
+    DictionaryControls m_controls;
     std::map<DictionaryElement, QWidget *> m_elements;
 };
 
