@@ -2,8 +2,9 @@
 # Installs what the program and its tests need on Debian 12: the compiler and
 # CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
 # with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
-# clang with its libFuzzer runtime for the fuzzers, and what building and
-# checking the Debian package needs. Installs only what is missing.
+# clang with its libFuzzer runtime for the fuzzers, clang-format for the format
+# check, and what building and checking the Debian package needs. Installs only
+# what is missing.
 set -euo pipefail
 
 packages=(
@@ -14,7 +15,7 @@ packages=(
     xvfb xauth xdotool imagemagick
     python3 kanjidic
     dpkg-dev file lintian desktop-file-utils appstream x11-utils
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()

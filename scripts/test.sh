@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKANJI_SANITIZE=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKANJI_SANITIZE=ON -DKANJI_WERROR=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 cd build/test
 exec ctest --output-on-failure

@@ -9,10 +9,10 @@
 // An action that opens a notice is timed in two steps: to the notice drawn, and
 // from its OK to the last frame of the window under it.
 
+#include "application.h"
 #include "checkerwindow.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
-#include "application.h"
 
 #include <QApplication>
 #include <QClipboard>

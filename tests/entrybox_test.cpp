@@ -1,8 +1,8 @@
+#include "application.h"
 #include "checkerwindow.h"
 #include "dictionarywindow.h"
 #include "entrybox.h"
 #include "kanjiprogram.h"
-#include "application.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // "PASS FILE" or "FAIL FILE:LINE: expected ..., saw ..." and at the end
 // "N passed, M failed". Exits 0 only when every file passed.
 
-#include "kanjiprogram.h"
 #include "application.h"
+#include "kanjiprogram.h"
 #include "scenarioparser.h"
 #include "scenarioplayer.h"
 

@@ -1,11 +1,11 @@
+#include "application.h"
 #include "checkerwindow.h"
+#include "colourscheme.h"
 #include "dictionarywindow.h"
 #include "encoding.h"
 #include "fittinglabel.h"
 #include "kanjiprogram.h"
 #include "kanjitable.h"
-#include "application.h"
-#include "colourscheme.h"
 
 #include <QApplication>
 #include <QCheckBox>
