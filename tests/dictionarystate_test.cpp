@@ -1,6 +1,8 @@
 #include "dictionarystate.h"
 #include "kanjitable.h"
 
+#include "builtintable.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -55,16 +57,9 @@ const char *const FirstPrompt
 const char *const LastPrompt
     = "Sorry, This is the last record. Enter the record number (1 to 320) !";
 
-class Dictionary : public testing::Test
+class Dictionary : public BuiltInTableTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_table = std::make_unique<KanjiTable>();
-        s_table->loadBuiltInRecords();
-    }
-    static void TearDownTestSuite() { s_table.reset(); }
-
     void search(const std::string &entry)
     {
         view.texts[E::EntryBox] = entry;
@@ -89,11 +84,9 @@ protected:
         EXPECT_EQ(view.text(E::NumberSlot), " " + std::to_string(record));
     }
 
-    static std::unique_ptr<KanjiTable> s_table;
     FakeView view;
-    DictionaryState state { *s_table, view };
+    DictionaryState state { builtInTable(), view };
 };
-std::unique_ptr<KanjiTable> Dictionary::s_table;
 
 struct SearchCase
 {

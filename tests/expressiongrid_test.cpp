@@ -1,6 +1,8 @@
 #include "expressiongrid.h"
 #include "kanjitable.h"
 
+#include "builtintable.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,27 +43,18 @@ public:
     std::optional<std::string> clipboard;
 };
 
-class Grid : public testing::Test
+class Grid : public BuiltInTableTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_table = std::make_unique<KanjiTable>();
-        s_table->loadBuiltInRecords();
-    }
-    static void TearDownTestSuite() { s_table.reset(); }
-
     void split(const std::string &text)
     {
         view.entry = text;
         grid.splitExpression();
     }
 
-    static std::unique_ptr<KanjiTable> s_table;
     FakeGridView view;
-    ExpressionGrid grid { *s_table, view };
+    ExpressionGrid grid { builtInTable(), view };
 };
-std::unique_ptr<KanjiTable> Grid::s_table;
 
 std::string repeat(const std::string &letter, int count)
 {

@@ -1,6 +1,8 @@
 #include "encoding.h"
 #include "kanjitable.h"
 
+#include "builtintable.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -72,37 +74,28 @@ TEST(KanjiTable, StoresNoMoreRecordsThanItHasRowsFor)
     EXPECT_EQ(table->cell(KanjiField::Level, 2400), "h");
 }
 
-class BuiltInTable : public testing::Test
+class BuiltInTable : public BuiltInTableTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_table = std::make_unique<KanjiTable>();
-        s_table->loadBuiltInRecords();
-    }
-    static void TearDownTestSuite() { s_table.reset(); }
     static std::string text(KanjiField field, int record)
     {
-        return fromShiftJis(s_table->cell(field, record));
+        return fromShiftJis(builtInTable().cell(field, record));
     }
-
-    static std::unique_ptr<KanjiTable> s_table;
 };
-std::unique_ptr<KanjiTable> BuiltInTable::s_table;
 
 TEST_F(BuiltInTable, HoldsThreeHundredTwentyRecordsSplitIntoFields)
 {
-    EXPECT_EQ(s_table->recordCount(), 320);
-    EXPECT_EQ(s_table->cell(KanjiField::Number, 1), " 1");
-    EXPECT_EQ(s_table->cell(KanjiField::Kanji, 1), "\x88\xAB");
+    EXPECT_EQ(builtInTable().recordCount(), 320);
+    EXPECT_EQ(builtInTable().cell(KanjiField::Number, 1), " 1");
+    EXPECT_EQ(builtInTable().cell(KanjiField::Kanji, 1), "\x88\xAB");
     const Fields first { " 1", "悪", "warui", "aku", "bad", "buruk", "*", "3" };
     for (int field = 1; field <= 8; ++field)
         EXPECT_EQ(text(static_cast<KanjiField>(field), 1), first[field - 1]);
     EXPECT_EQ(text(KanjiField::Example, 307), "mai nichi (every day)");
     EXPECT_EQ(text(KanjiField::Example, 59), "人口　jinko (population)");
-    EXPECT_EQ(s_table->cell(KanjiField::Kunyomi, 320), "\x82\xD0");
+    EXPECT_EQ(builtInTable().cell(KanjiField::Kunyomi, 320), "\x82\xD0");
     for (int record = 1; record <= 320; ++record) {
-        const std::string &level = s_table->cell(KanjiField::Level, record);
+        const std::string &level = builtInTable().cell(KanjiField::Level, record);
         EXPECT_TRUE(level == "3" || level == "4") << "record " << record << ": " << level;
     }
 }
@@ -118,7 +111,7 @@ TEST_F(BuiltInTable, CellsOutsideTheRecordsReadEmpty)
         = { { 0, 1 }, { 0, 320 }, { 1, 0 }, { 8, 0 }, { 1, 321 }, { 8, 2400 }, { 9, 1 }, { -1, 1 },
               { 1, -1 }, { 1, 2401 }, { 1, 32767 }, { -32768, 5 }, { 2147483647, 2147483647 } };
     for (const auto &c : cells)
-        EXPECT_EQ(s_table->cell(c.field, c.record), "") << c.field << "," << c.record;
+        EXPECT_EQ(builtInTable().cell(c.field, c.record), "") << c.field << "," << c.record;
 }
 
 } // namespace

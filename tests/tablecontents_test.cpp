@@ -7,6 +7,8 @@
 #include "recordlines.h"
 #include "utf8text.h"
 
+#include "builtintable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -470,27 +472,19 @@ std::string numberText(int record)
     return " " + std::to_string(record);
 }
 
-class TableContents : public testing::Test
+class TableContents : public BuiltInTableTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_table = std::make_unique<KanjiTable>();
-        s_table->loadBuiltInRecords();
-    }
-
-    static void TearDownTestSuite() { s_table.reset(); }
-
     // The cell as stored (Shift-JIS bytes).
     static const std::string &bytes(KanjiField field, int record)
     {
-        return s_table->cell(field, record);
+        return builtInTable().cell(field, record);
     }
 
     // The cell decoded to UTF-8.
     static std::string text(KanjiField field, int record)
     {
-        return fromShiftJis(s_table->cell(field, record));
+        return fromShiftJis(builtInTable().cell(field, record));
     }
 
     // Records 1..320 whose field satisfies the predicate.
@@ -504,8 +498,6 @@ protected:
         }
         return found;
     }
-
-    static inline std::unique_ptr<KanjiTable> s_table;
 };
 
 const std::array<std::pair<KanjiField, const char *>, 8> allFields = { {
@@ -521,7 +513,7 @@ const std::array<std::pair<KanjiField, const char *>, 8> allFields = { {
 
 TEST_F(TableContents, HoldsEveryRecordUnderItsOwnNumber)
 {
-    ASSERT_EQ(s_table->recordCount(), Records);
+    ASSERT_EQ(builtInTable().recordCount(), Records);
     ASSERT_EQ(builtInRecordLines.size(), size_t { Records });
     for (int record = 1; record <= Records; ++record)
         EXPECT_EQ(bytes(KanjiField::Number, record), numberText(record)) << "record " << record;

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "checkerwindow.h"
+#include "colourcontrast.h"
 #include "colourscheme.h"
 #include "dictionarywindow.h"
 #include "encoding.h"
@@ -31,21 +32,6 @@ using namespace kanji;
 // can be copied.
 
 namespace {
-
-double relativeLuminance(const QColor &color)
-{
-    const auto channel
-        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
-        + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QPalette darkPalette()
 {
