@@ -1,9 +1,9 @@
 #include "application.h"
 
 #include "designfonts.h"
+#include "designstyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace kanji {
 
@@ -11,7 +11,7 @@ void setUpApplication(QApplication &app)
 {
     // Hiding a window to show the other must not end the program.
     app.setQuitOnLastWindowClosed(false);
-    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setStyle(new DesignStyle);
     installDesignFaces();
     app.setFont(designFont("MS Sans Serif", 8));
 }
