@@ -65,7 +65,8 @@ protected:
         view.texts[E::EntryBox] = entry;
         state.searchWord();
     }
-    // Puts the state on `record` by way of the last-record prompt.
+    // Puts the state on `record` by way of the last-record prompt; a fatal failure
+    // if it cannot, so callers wrap it in ASSERT_NO_FATAL_FAILURE.
     void goTo(int record)
     {
         state.browseUp();
@@ -239,7 +240,7 @@ TEST_F(Dictionary, BrowsingUsesTheEnglishLayoutButKeepsTheDirection)
 
 TEST_F(Dictionary, TheLastRecordAsksAndTheAnswerBecomesTheRecord)
 {
-    goTo(319);
+    ASSERT_NO_FATAL_FAILURE(goTo(319));
     state.browseUp();
     expectShowsRecord(320, "day; sun", "ひ");
     const int writes = view.writes;
@@ -271,7 +272,7 @@ TEST_P(Prompt, RoundsTheAnswerOrKeepsTheRecord)
         state.browseDown();
         EXPECT_EQ(view.prompts, std::vector<std::string> { FirstPrompt });
     } else {
-        goTo(320);
+        ASSERT_NO_FATAL_FAILURE(goTo(320));
         view.answers.push_back(c.answer);
         state.browseUp();
         EXPECT_EQ(view.prompts, std::vector<std::string> { LastPrompt });
@@ -327,12 +328,12 @@ TEST_F(Dictionary, StepsOutsideTheRecordsShowEmptyRowsAndLeadBack)
     EXPECT_EQ(view.text(E::KanjiSlot), "");
     EXPECT_EQ(view.text(E::NumberSlot), "");
 
-    goTo(32767);
+    ASSERT_NO_FATAL_FAILURE(goTo(32767));
     state.browseDown();
     EXPECT_EQ(state.currentRecord(), 32766);
     EXPECT_EQ(view.text(E::EntryBox), "");
 
-    goTo(-32768);
+    ASSERT_NO_FATAL_FAILURE(goTo(-32768));
     state.browseUp();
     EXPECT_EQ(state.currentRecord(), -32767);
     EXPECT_EQ(view.text(E::KanjiSlot), "");

@@ -7,6 +7,7 @@
 #include "fittinglabel.h"
 #include "kanjiprogram.h"
 #include "kanjitable.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,29 +73,6 @@ QPalette paletteOf(Desktop desktop, const QPalette &defaultPalette)
         break;
     }
     return defaultPalette;
-}
-
-QWidget *findControl(QWidget *window, const QString &name, int index = -1)
-{
-    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
-        if (index < 0 || widget->property("index").toInt() == index)
-            return widget;
-    }
-    return nullptr;
-}
-
-void click(QWidget *window, const char *name, int index = -1)
-{
-    QWidget *control = findControl(window, name, index);
-    QVERIFY2(control, name);
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-void type(QWidget *window, const char *name, const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(findControl(window, name));
-    QVERIFY2(edit, name);
-    edit->setText(text);
 }
 
 // The area of a control where its text stands, in the window's coordinates.
@@ -223,8 +201,10 @@ private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
     QWidget *form2()
     {
-        if (!m_program->checkerWindow() || m_program->checkerWindow()->isHidden())
-            click(form1(), "Command10");
+        if (!m_program->checkerWindow() || m_program->checkerWindow()->isHidden()) {
+            if (!click(form1(), "Command10"))
+                return nullptr;
+        }
         return m_program->checkerWindow();
     }
     void start()
@@ -243,16 +223,17 @@ private:
 
 void WindowLookTest::showEverything(QImage &dictionary, QImage &checker)
 {
-    type(form1(), "Text1", "change");
-    click(form1(), "Command2");
-    click(form1(), "Command4");
+    QVERIFY(type(form1(), "Text1", "change"));
+    QVERIFY(click(form1(), "Command2"));
+    QVERIFY(click(form1(), "Command4"));
     dictionary = form1()->grab().toImage();
     QWidget *window = form2();
-    type(window, "Text1", "代日本語、かな");
-    click(window, "Command1");
-    click(window, "Label2", 1);
-    type(window, "Text2", "ki wo tsukeru");
-    click(window, "Command4");
+    QVERIFY(window);
+    QVERIFY(type(window, "Text1", "代日本語、かな"));
+    QVERIFY(click(window, "Command1"));
+    QVERIFY(click(window, "Label2", 1));
+    QVERIFY(type(window, "Text2", "ki wo tsukeru"));
+    QVERIFY(click(window, "Command4"));
     checker = window->grab().toImage();
 }
 
@@ -279,11 +260,15 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
     QImage dictionary;
     QImage checker;
     showEverything(dictionary, checker);
+    if (QTest::currentTestFailed())
+        return;
     if (desktop != startedUnder) {
         QApplication::setPalette(paletteOf(desktop, m_defaultPalette));
         QCoreApplication::processEvents();
-        checker = form2()->grab().toImage();
-        click(form2(), "Command5");
+        QWidget *checkerWindow = form2();
+        QVERIFY(checkerWindow);
+        checker = checkerWindow->grab().toImage();
+        QVERIFY(click(checkerWindow, "Command5"));
         dictionary = form1()->grab().toImage();
     }
 
@@ -313,6 +298,13 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
     QWidget *client = m_program->dictionaryWindow()->centralWidget();
     const QRect clientArea(client->mapTo(form1(), QPoint(5, 160)), QSize(10, 10));
     QCOMPARE(drawnColours(dictionary, clientArea).back, windowBackColor());
+    // Inside the frame, below its last row, the window's colour: the verb results,
+    // painted in that colour, stand on it unseen.
+    QWidget *frame = findControl(form2(), "Frame1");
+    QVERIFY(frame);
+    const QRect frameInside(frame->mapTo(form2(), QPoint(20, frame->height() - 12)), QSize(150, 6));
+    QCOMPARE(drawnColours(checker, frameInside).back, windowBackColor());
+    QCOMPARE(drawnColours(checker, frameInside).text, windowBackColor());
     const QColor highlighted
         = drawnColours(checker, textArea(form2(), findControl(form2(), "Label2", 1))).back;
     const QColor plainCell
@@ -359,15 +351,17 @@ void WindowLookTest::everyResultFitsItsBox()
     for (bool japaneseToEnglish : { false, true }) {
         start();
         if (japaneseToEnglish)
-            click(form1(), "Command6");
-        click(form1(), "Command4");
+            QVERIFY(click(form1(), "Command6"));
+        QVERIFY(click(form1(), "Command4"));
         std::set<QString> seen;
         for (int record = 1; record <= 320; ++record) {
-            click(form1(), "Command7");
+            QVERIFY(click(form1(), "Command7"));
             for (const char *name : slotNames) {
                 auto *label = qobject_cast<FittingLabel *>(findControl(form1(), name));
                 QVERIFY(label);
                 checkFits(label, QString("record %1").arg(record));
+                if (QTest::currentTestFailed())
+                    return;
             }
             seen.insert(qobject_cast<QLabel *>(findControl(form1(), "Label15"))->text());
         }
@@ -387,16 +381,19 @@ void WindowLookTest::everyResultFitsItsBox()
     }
     QCOMPARE(kanji.size(), 242);
     QWidget *window = form2();
+    QVERIFY(window);
     auto *infoLine = qobject_cast<FittingLabel *>(findControl(window, "Label1"));
     QVERIFY(infoLine);
     for (qsizetype first = 0; first < kanji.size(); first += CheckerWindow::CellCount) {
         const QString part = kanji.mid(first, CheckerWindow::CellCount);
-        type(window, "Text1", part);
-        click(window, "Command1");
+        QVERIFY(type(window, "Text1", part));
+        QVERIFY(click(window, "Command1"));
         for (int cell = 0; cell < part.size(); ++cell) {
-            click(window, "Label2", cell);
+            QVERIFY(click(window, "Label2", cell));
             QVERIFY(!infoLine->text().isEmpty());
             checkFits(infoLine, part.at(cell));
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -405,14 +402,16 @@ void WindowLookTest::everyResultFitsItsBox()
         "iu", "wakaru", "tetsudau", "kangaeru", "yorokobu", "omoidasu", "shaberu", "benkyou suru",
         "ki wo tsukeru", "mottekuru", "tsurete iku", "kiwotsukeru", "食べる", "勉強する" };
     for (const char *verb : verbs) {
-        type(window, "Text2", QString::fromUtf8(verb));
-        click(window, "Command4");
+        QVERIFY(type(window, "Text2", QString::fromUtf8(verb)));
+        QVERIFY(click(window, "Command4"));
         for (int number = 5; number <= 14; ++number) {
             const QByteArray name = "Label" + QByteArray::number(number);
             auto *label = qobject_cast<FittingLabel *>(findControl(window, name.constData()));
             QVERIFY(label);
             QVERIFY(!label->text().isEmpty());
             checkFits(label, QString::fromUtf8(verb));
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 }
@@ -424,6 +423,7 @@ void WindowLookTest::verbResultsStayInTheirRows()
 {
     start();
     QWidget *window = form2();
+    QVERIFY(window);
     auto *frame = findControl(window, "Frame1");
     const QString verbs[] = { QString("日本語").repeated(3), QString("日本語").repeated(12),
         "ki wo tsukeru ki wo tsukeru ki wo tsukeru" };
@@ -434,8 +434,8 @@ void WindowLookTest::verbResultsStayInTheirRows()
                     findControl(window, qPrintable(QString("Check%1").arg(box))));
                 check->setChecked(box == shown);
             }
-            type(window, "Text2", verb);
-            click(window, "Command4");
+            QVERIFY(type(window, "Text2", verb));
+            QVERIFY(click(window, "Command4"));
             const QImage image = frame->grab().toImage();
             const QRgb back = windowBackColor().rgb();
             auto *label = findControl(window, qPrintable(QString("Label%1").arg(shown + 4)));
@@ -484,16 +484,17 @@ void WindowLookTest::resultsCanBeSelectedAndCopied()
     QFETCH(QString, expected);
     start();
     QWidget *window = form1();
-    type(window, "Text1", name == "Label11" ? "door" : "change");
-    click(window, "Command2");
-    click(window, "Command4");
+    QVERIFY(type(window, "Text1", name == "Label11" ? "door" : "change"));
+    QVERIFY(click(window, "Command2"));
+    QVERIFY(click(window, "Command4"));
     if (checker) {
         window = form2();
-        type(window, "Text1", "代");
-        click(window, "Command1");
-        click(window, "Label2", 0);
-        type(window, "Text2", "ki wo tsukeru");
-        click(window, "Command4");
+        QVERIFY(window);
+        QVERIFY(type(window, "Text1", "代"));
+        QVERIFY(click(window, "Command1"));
+        QVERIFY(click(window, "Label2", 0));
+        QVERIFY(type(window, "Text2", "ki wo tsukeru"));
+        QVERIFY(click(window, "Command4"));
     }
     auto *label = qobject_cast<FittingLabel *>(findControl(window, qPrintable(name)));
     QVERIFY(label);

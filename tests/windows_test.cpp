@@ -5,29 +5,16 @@
 #include "designunits.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 
 using namespace kanji;
-
-namespace {
-
-QWidget *findControl(QWidget *window, const QString &name, int index = -1)
-{
-    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
-        if (index < 0 || widget->property("index").toInt() == index)
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // What only the real windows can show: geometry, fonts, colours, the lazy
 // checker window, input methods and the end of the program.
@@ -55,16 +42,12 @@ private slots:
     void exitEndsTheProgram();
 
 private:
+    /** The checker window, shown by "Check Expression"; null if that button is missing. */
     QWidget *form2()
     {
-        clickButton(m_program->dictionaryWindow(), "Command10");
+        if (!click(m_program->dictionaryWindow(), "Command10"))
+            return nullptr;
         return m_program->checkerWindow();
-    }
-    static void clickButton(QWidget *window, const char *name)
-    {
-        auto *button = qobject_cast<QPushButton *>(findControl(window, name));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     std::unique_ptr<KanjiProgram> m_program;
@@ -117,6 +100,7 @@ void WindowsTest::clientAreas()
     QCOMPARE(form1->centralWidget()->size(), QSize(480, 455));
     QCOMPARE(form1->windowTitle(), QString("Tamsfield University: Online Kanji Learning Program"));
     QWidget *checker = form2();
+    QVERIFY(checker);
     QCOMPARE(checker->size(), QSize(541, 491));
     QCOMPARE(checker->windowTitle(), QString("Tamsfield University, Japan"));
 }
@@ -157,6 +141,7 @@ void WindowsTest::colourContrast()
     QCOMPARE(
         m_program->dictionaryWindow()->centralWidget()->palette().color(QPalette::Window), back);
     QWidget *cell = findControl(form2(), "Label2", 0);
+    QVERIFY(cell);
     QCOMPARE(cell->palette().color(QPalette::Window), back);
 }
 
@@ -167,7 +152,7 @@ void WindowsTest::checkerWindowIsCreatedAtItsFirstShow()
     QVERIFY(checker);
     QVERIFY(checker->isVisible());
     QVERIFY(m_program->dictionaryWindow()->isHidden());
-    clickButton(checker, "Command5");
+    QVERIFY(click(checker, "Command5"));
     QVERIFY(checker->isHidden());
     QVERIFY(m_program->dictionaryWindow()->isVisible());
     QCOMPARE(form2(), checker); // shown again, not made anew
@@ -200,10 +185,10 @@ void WindowsTest::exitEndsTheProgram()
 {
     QFETCH(bool, checkerOpenedBefore);
     if (checkerOpenedBefore)
-        clickButton(form2(), "Command5");
+        QVERIFY(click(form2(), "Command5"));
     bool ended = false;
     connect(m_program.get(), &KanjiProgram::ended, this, [&ended] { ended = true; });
-    clickButton(m_program->dictionaryWindow(), "Command1");
+    QVERIFY(click(m_program->dictionaryWindow(), "Command1"));
     QVERIFY(ended);
     QVERIFY(m_program->hasEnded());
     QVERIFY(m_program->dictionaryWindow()->isHidden());

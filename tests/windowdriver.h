@@ -1,0 +1,46 @@
+#pragma once
+
+// Finding and driving the windows' controls by their design names, for the
+// window tests. The drivers report a missing control instead of checking it
+// themselves, so that the calling test stops there: QVERIFY(click(...)).
+
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace kanji {
+
+/** The control named `name` (element `index` of a control array); null if there is none. */
+inline QWidget *findControl(QWidget *window, const QString &name, int index = -1)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
+        if (index < 0 || widget->property("index").toInt() == index)
+            return widget;
+    }
+    return nullptr;
+}
+
+/** Clicks the middle of the named control; false if the window has no such control. */
+[[nodiscard]] inline bool click(QWidget *window, const char *name, int index = -1)
+{
+    QWidget *control = findControl(window, name, index);
+    if (!control)
+        return false;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    return true;
+}
+
+/** Sets the text of the named text box; false if the window has no such box. */
+[[nodiscard]] inline bool type(QWidget *window, const char *name, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(findControl(window, name));
+    if (!edit)
+        return false;
+    edit->setText(text);
+    return true;
+}
+
+} // namespace kanji
