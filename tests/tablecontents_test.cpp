@@ -671,15 +671,15 @@ TEST_F(TableContents, LongestValuesPerField)
     struct Case
     {
         KanjiField field;
-        size_t maxBytes;
         int recordAtMax;
+        size_t maxBytes;
     };
     const Case cases[] = {
-        { KanjiField::Kunyomi, 10, 76 }, // kokoromiru
-        { KanjiField::Onyomi, 15, 130 }, // tai/dai/yo/siro
-        { KanjiField::English, 20, 235 }, // language; word; tell
-        { KanjiField::Indonesian, 12, 308 }, // sepuluh ribu
-        { KanjiField::Example, 35, 273 },
+        { KanjiField::Kunyomi, 76, 10 }, // kokoromiru
+        { KanjiField::Onyomi, 130, 15 }, // tai/dai/yo/siro
+        { KanjiField::English, 235, 20 }, // language; word; tell
+        { KanjiField::Indonesian, 308, 12 }, // sepuluh ribu
+        { KanjiField::Example, 273, 35 },
     };
     for (const Case &c : cases) {
         size_t longest = 0;
