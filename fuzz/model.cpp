@@ -37,43 +37,43 @@ bool isContinuation(unsigned char c)
 
 } // namespace
 
-// The well-formed byte sequences of the Unicode standard (table 3-7): no overlong
-// forms, no surrogates, nothing above U+10FFFF.
+// Well-formed UTF-8 by its definition rather than by the table of lead and second
+// bytes that the program uses: the lead byte's high bits give the length, the
+// later bytes carry six bits each, and the sequence counts only when it decodes
+// to a Unicode scalar value (no surrogate, nothing above U+10FFFF) that has no
+// shorter encoding.
 std::size_t utf8SequenceLength(std::string_view text)
 {
     if (text.empty())
         return 0;
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
+    const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
+    char32_t value = 0;
+    if ((lead & 0x80) == 0)
+        return 1;
+    if ((lead & 0xE0) == 0xC0) {
         length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
         length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
         length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
+        value = lead & 0x07;
     } else {
         return 0;
     }
-    if (text.size() < length || at(1) < low || at(1) > high)
+    if (text.size() < length)
         return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(at(i)))
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!isContinuation(c))
             return 0;
+        value = (value << 6) | (c & 0x3F);
     }
-    return length;
+    const bool scalar = value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+    const std::size_t shortest = value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+    return scalar && shortest == length ? length : 0;
 }
 
 bool isValidUtf8(std::string_view text)
