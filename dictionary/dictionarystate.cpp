@@ -15,16 +15,6 @@ constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary
 constexpr const char *EnglishEntryCaption = "Enter the English word:";
 constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
 
-constexpr DictionaryElement RecordSlots[] = {
-    DictionaryElement::KanjiSlot,
-    DictionaryElement::AnswerSlot,
-    DictionaryElement::OnyomiSlot,
-    DictionaryElement::ExampleSlot,
-    DictionaryElement::IndonesianSlot,
-    DictionaryElement::NumberSlot,
-    DictionaryElement::LevelSlot,
-};
-
 bool isLeadByte(unsigned char c)
 {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);

@@ -20,6 +20,17 @@ enum class DictionaryElement {
     ReadingsButton,
 };
 
+// The elements that show a record's fields: a search that misses leaves them empty.
+inline constexpr DictionaryElement RecordSlots[] = {
+    DictionaryElement::KanjiSlot,
+    DictionaryElement::AnswerSlot,
+    DictionaryElement::OnyomiSlot,
+    DictionaryElement::ExampleSlot,
+    DictionaryElement::IndonesianSlot,
+    DictionaryElement::NumberSlot,
+    DictionaryElement::LevelSlot,
+};
+
 // What the dictionary needs of its window. All texts are UTF-8.
 class DictionaryView
 {

@@ -11,16 +11,6 @@
 
 namespace kanji {
 
-inline constexpr DictionaryElement RecordSlots[] = {
-    DictionaryElement::KanjiSlot,
-    DictionaryElement::AnswerSlot,
-    DictionaryElement::OnyomiSlot,
-    DictionaryElement::ExampleSlot,
-    DictionaryElement::IndonesianSlot,
-    DictionaryElement::NumberSlot,
-    DictionaryElement::LevelSlot,
-};
-
 /** The view shows record `record` (any number: empty fields outside 1..320). */
 inline void checkRecordShown(const FakeDictionaryView &view, int record, bool keyIsEnglish)
 {

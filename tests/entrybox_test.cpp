@@ -1,8 +1,8 @@
-#include "application.h"
 #include "checkerwindow.h"
 #include "dictionarywindow.h"
 #include "entrybox.h"
 #include "kanjiprogram.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,12 +224,7 @@ void EntryBoxTest::gridSplitsWhatTheBoxShows()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    EntryBoxTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<EntryBoxTest>(argc, argv);
 }
 
 #include "entrybox_test.moc"

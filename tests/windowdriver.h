@@ -4,6 +4,9 @@
 // window tests. The drivers report a missing control instead of checking it
 // themselves, so that the calling test stops there: QVERIFY(click(...)).
 
+#include "application.h"
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -41,6 +44,21 @@ inline QWidget *findControl(QWidget *window, const QString &name, int index = -1
         return false;
     edit->setText(text);
     return true;
+}
+
+/**
+ * The main() of a window test: the program's own application set-up, on Qt's
+ * offscreen platform unless another is chosen.
+ */
+template<class Test>
+int runWindowTest(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace kanji

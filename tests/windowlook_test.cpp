@@ -1,4 +1,3 @@
-#include "application.h"
 #include "checkerwindow.h"
 #include "colourcontrast.h"
 #include "colourscheme.h"
@@ -545,12 +544,7 @@ void WindowLookTest::selectableResultsStayOutOfTheTabChain()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    WindowLookTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<WindowLookTest>(argc, argv);
 }
 
 #include "windowlook_test.moc"

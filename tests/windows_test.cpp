@@ -1,4 +1,3 @@
-#include "application.h"
 #include "checkerwindow.h"
 #include "colourcontrast.h"
 #include "colourscheme.h"
@@ -198,12 +197,7 @@ void WindowsTest::exitEndsTheProgram()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    WindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<WindowsTest>(argc, argv);
 }
 
 #include "windows_test.moc"
