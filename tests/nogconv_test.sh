@@ -14,17 +14,18 @@ if [ -z "${KANJI_NO_GCONV:-}" ]; then
     unshare --mount --propagation private true 2>/dev/null \
         || { echo "SKIP: no private mount namespace (needs root)"; exit 77; }
     export KANJI_NO_GCONV=1
-    exec unshare --mount --propagation private \
-        xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec unshare --mount --propagation private "$0" "$@"
 fi
 
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/xdisplay.sh"
+start_display 1024x768x24
 empty=$(mktemp -d)
-trap 'rmdir "$empty"' EXIT
+on_exit 'rmdir "$empty"'
 mount --bind "$empty" "$gconv"
 
 "$program" &
 pid=$!
+on_exit 'kill "$pid" 2>/dev/null'
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "Online Kanji Learning Program" \
     | head -n 1) || true
 [ -n "$dialog" ] || fail "no dialog came on view"
@@ -42,5 +43,4 @@ for _ in $(seq 1 300); do # 30 s to end after the dialog is closed
     fi
     sleep 0.1
 done
-kill "$pid"
 fail "the program did not end after its dialog was closed"

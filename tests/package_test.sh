@@ -13,45 +13,7 @@
 # Usage: package_test.sh CMAKE SOURCE_DIR SCRATCH_DIR PACKAGE APP_ID VERSION
 set -euo pipefail
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Step 5 runs in a call of its own under xvfb-run: window_check ROOT DESKTOP_FILE.
-# It ends with 3 when the X display itself went away, so the caller tries again.
-if [ "${1:-}" = window_check ]; then
-    root=$2
-    desktop=$3
-    caption="Tamsfield University: Online Kanji Learning Program"
-    unset QT_QPA_PLATFORM
-    "$root/usr/bin/kanjilearn" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null || true' EXIT
-    window=
-    deadline=$((SECONDS + 30))
-    while [ -z "$window" ]; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            xprop -root >/dev/null 2>&1 || { echo "the X display went away"; exit 3; }
-            fail "the installed program ended before its window came on view"
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || fail "the installed program mapped no window within 30 s"
-        window=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] || sleep 0.1
-    done
-    name=$(xprop -id "$window" _NET_WM_NAME)
-    [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] \
-        || fail "the window's caption is not exactly \"$caption\": $name"
-    icon=$(xprop -id "$window" _NET_WM_ICON)
-    grep -q "Icon (" <<<"$icon" || fail "the window carries no icon: $icon"
-    echo "window icon sizes: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')"
-    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
-    startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-    [ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] \
-        || fail "WM_CLASS \"$wm_class\" differs from the entry's StartupWMClass \"$startup_class\""
-    echo "window mapped: \"$caption\", WM_CLASS $wm_class"
-    exit 0
-fi
+source "$(dirname "$0")/xdisplay.sh"
 
 cmake=$1
 source_dir=$2
@@ -124,15 +86,29 @@ grep -q "<binary>kanjilearn</binary>" "$metainfo" || fail "the metadata does not
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
 grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metadata names no MIT licence"
 
-# 5. The installed program on a real X display. Other programs may start X
-# servers at the same time: the search for a free display starts at a random
-# number, and a display lost to such a race is tried again.
-for attempt in 1 2 3; do
-    status=0
-    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x1024x24" \
-        "$0" window_check "$root" "$desktop" || status=$?
-    [ "$status" -eq 3 ] || break
-    echo "attempt $attempt: the X display went away; trying again"
-done
-[ "$status" -eq 0 ] || fail "the installed program's window check failed"
+# 5. The installed program on a display of its own.
+start_display
+caption="Tamsfield University: Online Kanji Learning Program"
+(
+    unset QT_QPA_PLATFORM
+    exec "$root/usr/bin/kanjilearn"
+) &
+pid=$!
+on_exit 'kill "$pid" 2>/dev/null'
+find_window() { xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -n 1 | grep .; }
+mapped_or_ended() { ! kill -0 "$pid" 2>/dev/null || find_window; }
+Deadline=30 wait_for "the installed program mapped no window" mapped_or_ended
+kill -0 "$pid" 2>/dev/null || fail "the installed program ended before its window came on view"
+window=$(find_window)
+name=$(xprop -id "$window" _NET_WM_NAME)
+[ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] \
+    || fail "the window's caption is not exactly \"$caption\": $name"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (" <<<"$icon" || fail "the window carries no icon: $icon"
+echo "window icon sizes: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')"
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+startup_class=$(entry StartupWMClass)
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] \
+    || fail "WM_CLASS \"$wm_class\" differs from the entry's StartupWMClass \"$startup_class\""
+echo "window mapped: \"$caption\", WM_CLASS $wm_class"
 echo "PASS ($(basename "$deb"))"

@@ -17,42 +17,10 @@ shots=$2
 : "${XVFB:?}" "${XDOTOOL:?}" "${IMPORT:?}" "${CONVERT:?}"
 mkdir -p "$shots"
 
-Deadline=20 # seconds that any one condition may take, even on a loaded machine
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# wait_for DESCRIPTION COMMAND...: runs COMMAND until it succeeds, for at most
-# $Deadline seconds; polls every 50 ms.
-wait_for() {
-    local description=$1
-    shift
-    local end=$((SECONDS + Deadline))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$end" ] || fail "$description (waited ${Deadline}s)"
-        sleep 0.05
-    done
-}
-
-# A display of our own: Xvfb picks a free number itself and writes it once it
-# takes connections, so tests that run at the same time never share one. It
-# must not reset when its last client leaves: while it resets, the program
-# started next cannot connect.
+source "$(dirname "$0")/xdisplay.sh"
 pid=
-display_file=$(mktemp)
-"$XVFB" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    rm -f "$display_file"
-}
-trap cleanup EXIT
-wait_for "Xvfb did not start" grep -q '[0-9]' "$display_file"
-export DISPLAY=":$(head -n 1 "$display_file")"
+on_exit '[ -z "$pid" ] || kill "$pid" 2>/dev/null'
+start_display 1024x768x24
 
 # Twips of the design to pixels: 15 twips a pixel.
 px() { echo $((($1 + 7) / 15)); }
