@@ -3,7 +3,6 @@
 #include "encoding.h"
 #include "kanjitable.h"
 #include "recordnumberanswer.h"
-#include "utf8text.h"
 
 #include <string>
 
@@ -14,25 +13,6 @@ namespace {
 constexpr const char *MissNotice = "Sorry, the word is not yet in the dictionary!";
 constexpr const char *EnglishEntryCaption = "Enter the English word:";
 constexpr const char *KunyomiAnswerCaption = "The Kunyomi:";
-
-bool isLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// Trims blanks (0x20 only) and lower-cases A..Z of Shift-JIS text. The second
-// byte of a two-byte code may equal an ASCII letter, so codes are skipped whole.
-std::string normalise(std::string_view shiftJis)
-{
-    std::string text(trimBlanks(shiftJis));
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (isLeadByte(static_cast<unsigned char>(text[i])))
-            ++i;
-        else
-            text[i] = toAsciiLower(text[i]);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -67,7 +47,7 @@ void DictionaryState::searchWord()
     clearRecordSlots();
     // Text without a Shift-JIS form (an emoji, a Korean letter) equals no table text.
     const auto entry = toShiftJis(m_view.getEntryBoxText());
-    const int record = entry ? findRecord(normalise(*entry)) : 0;
+    const int record = entry ? findRecord(comparableShiftJis(*entry)) : 0;
     if (record == 0) {
         m_view.showNotice(MissNotice);
         return;
@@ -82,7 +62,7 @@ int DictionaryState::findRecord(const std::string &key) const
 {
     const KanjiField field = m_englishToJapanese ? KanjiField::English : KanjiField::Kunyomi;
     for (int record = 1; record <= m_table.recordCount(); ++record) {
-        const std::string value = normalise(m_table.cell(field, record));
+        const std::string value = comparableShiftJis(m_table.cell(field, record));
         const bool match = m_englishToJapanese ? value.starts_with(key) : value == key;
         if (match)
             return record;

@@ -1,5 +1,7 @@
 #include "encoding.h"
 
+#include "utf8text.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -100,6 +102,23 @@ std::string fromShiftJis(std::string_view shiftJis)
 {
     Converter converter("UTF-8", "CP932");
     return convertLeniently(converter, shiftJis, Utf8Replacement);
+}
+
+bool isShiftJisLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string comparableShiftJis(std::string_view shiftJis)
+{
+    std::string text(trimBlanks(shiftJis));
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isShiftJisLeadByte(static_cast<unsigned char>(text[i])))
+            ++i;
+        else
+            text[i] = toAsciiLower(text[i]);
+    }
+    return text;
 }
 
 } // namespace kanji

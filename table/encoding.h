@@ -29,4 +29,14 @@ std::optional<std::string> toShiftJis(std::string_view utf8);
 /** Shift-JIS to UTF-8. A byte that starts no valid code becomes U+FFFD. */
 std::string fromShiftJis(std::string_view shiftJis);
 
+/** Whether a byte starts a two-byte Shift-JIS code (0x81..0x9F, 0xE0..0xFC). */
+bool isShiftJisLeadByte(unsigned char byte);
+
+/**
+ * Shift-JIS text as the dictionary compares it: blanks (0x20 only) trimmed at
+ * both ends and A..Z lower-cased. The second byte of a two-byte code may equal
+ * an ASCII letter, so codes are skipped whole.
+ */
+std::string comparableShiftJis(std::string_view shiftJis);
+
 } // namespace kanji

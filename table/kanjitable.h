@@ -22,7 +22,9 @@ enum class KanjiField : int {
 
 // The kanji records: a fixed grid of text cells, fields 0..8 by records 0..2400.
 // Records 1..recordCount() hold the record lines after load(); every other cell
-// reads as empty text. All text is Shift-JIS (code page 932) bytes.
+// reads as empty text. All text is Shift-JIS (code page 932) bytes, because the
+// record lines, their split and the dictionary's comparison are defined on those
+// bytes (a kanji is one two-byte code; see comparableShiftJis() in encoding.h).
 class KanjiTable
 {
 public:

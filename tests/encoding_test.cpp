@@ -63,4 +63,34 @@ TEST(FromShiftJis, ReplacesBrokenBytesAndGoesOn)
     EXPECT_EQ(fromShiftJis(bytes({ 0xFF, 0x88, 0xAB })), "\uFFFD悪");
 }
 
+struct ComparableCase
+{
+    const char *name;
+    std::string shiftJis;
+    std::string comparable;
+};
+
+class ComparableShiftJis : public testing::TestWithParam<ComparableCase>
+{
+};
+
+TEST_P(ComparableShiftJis, TrimsBlanksAndLowersLettersOnly)
+{
+    EXPECT_EQ(comparableShiftJis(GetParam().shiftJis), GetParam().comparable);
+}
+
+// 烏 is 0x89 0x47 and ア is 0x83 0x41: their second bytes read as "G" and "A".
+INSTANTIATE_TEST_SUITE_P(Texts, ComparableShiftJis,
+    testing::Values(ComparableCase { "UpperAscii", "  BaD  ", "bad" },
+        ComparableCase { "Empty", "", "" }, ComparableCase { "BlanksOnly", "   ", "" },
+        ComparableCase { "TabIsNoBlank", "\tbad", "\tbad" },
+        ComparableCase {
+            "KanjiWithLetterSecondByte", bytes({ 0x89, 0x47 }), bytes({ 0x89, 0x47 }) },
+        ComparableCase {
+            "KatakanaThenLetter", bytes({ ' ', 0x83, 0x41, 'A' }), bytes({ 0x83, 0x41, 'a' }) },
+        ComparableCase {
+            "IdeographicSpaceKept", bytes({ 0x81, 0x40, 'X' }), bytes({ 0x81, 0x40, 'x' }) },
+        ComparableCase { "LoneLeadByteAtEnd", bytes({ 'B', 0x88 }), bytes({ 'b', 0x88 }) }),
+    [](const auto &info) { return info.param.name; });
+
 } // namespace
