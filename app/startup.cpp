@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "dictionarywindow.h"
 #include "kanjiprogram.h"
 
 #include <QApplication>
@@ -12,11 +13,9 @@ namespace kanji {
 
 namespace {
 
-constexpr const char *ProgramTitle = "Tamsfield University: Online Kanji Learning Program";
-
 int showStartError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, DictionaryWindow::Caption, text, QMessageBox::Ok);
     box.exec();
     return 1;
 }

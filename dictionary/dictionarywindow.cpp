@@ -105,7 +105,7 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     , m_state(table, *this)
 {
     setObjectName("Form1");
-    setWindowTitle("Tamsfield University: Online Kanji Learning Program");
+    setWindowTitle(Caption);
     QAction *help = menuBar()->addAction("Help");
     help->setObjectName("Help");
     connect(help, &QAction::triggered, this, [this] { showNotice(HelpText); });

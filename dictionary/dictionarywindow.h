@@ -56,6 +56,9 @@ class DictionaryWindow final : public QMainWindow, private DictionaryView
 {
     Q_OBJECT
 public:
+    /** The window's caption, the program's title: the start-up error dialog has it too. */
+    static constexpr const char *Caption = "Tamsfield University: Online Kanji Learning Program";
+
     explicit DictionaryWindow(const KanjiTable &table, QWidget *parent = nullptr);
 
 signals:
