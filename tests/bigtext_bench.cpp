@@ -13,6 +13,7 @@
 #include "checkerwindow.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,9 +61,9 @@ QString japaneseText(int letters, QChar first)
 }
 
 template<class Widget = QWidget>
-Widget *control(QWidget *window, const char *name)
+Widget *control(QWidget *window, const char *name, int index = -1)
 {
-    auto *widget = window->findChild<Widget *>(name);
+    auto *widget = qobject_cast<Widget *>(findControl(window, name, index));
     if (!widget)
         qFatal("no control %s", name);
     return widget;
@@ -70,11 +71,7 @@ Widget *control(QWidget *window, const char *name)
 
 QLabel *cell(QWidget *checker, int index)
 {
-    for (QLabel *label : checker->findChildren<QLabel *>("Label2")) {
-        if (label->property("index").toInt() == index)
-            return label;
-    }
-    qFatal("no cell %d", index);
+    return control<QLabel>(checker, "Label2", index);
 }
 
 void click(QWidget *widget)

@@ -5,6 +5,7 @@
 #include "designunits.h"
 #include "dictionarywindow.h"
 #include "kanjiprogram.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -317,13 +318,11 @@ ScenarioPlayer::Target ScenarioPlayer::resolve(const ControlName &name) const
             target.error = expectedSaw(name.toString(), "no menu entry Help");
         return target;
     }
-    const QList<QWidget *> named = form->findChildren<QWidget *>(name.control);
-    QList<QWidget *> elements;
+    const QList<QWidget *> named = findControls(form, name.control);
+    const QList<QWidget *> elements = findControls(form, name.control, name.index);
     int lastIndex = -1;
     for (QWidget *widget : named) {
         const QVariant index = widget->property("index");
-        if (name.index < 0 || (index.isValid() && index.toInt() == name.index))
-            elements.append(widget);
         lastIndex = index.isValid() ? std::max(lastIndex, index.toInt()) : lastIndex;
     }
     if (elements.size() == 1) {

@@ -14,16 +14,28 @@
 
 namespace kanji {
 
+/**
+ * The controls named `name`: with an index, only that element of a control array
+ * (a control that carries no "index" is no element); without, all of them.
+ */
+inline QList<QWidget *> findControls(QWidget *window, const QString &name, int index = -1)
+{
+    QList<QWidget *> found;
+    if (!window)
+        return found;
+    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
+        const QVariant element = widget->property("index");
+        if (index < 0 || (element.isValid() && element.toInt() == index))
+            found.append(widget);
+    }
+    return found;
+}
+
 /** The control named `name` (element `index` of a control array); null if there is none. */
 inline QWidget *findControl(QWidget *window, const QString &name, int index = -1)
 {
-    if (!window)
-        return nullptr;
-    for (QWidget *widget : window->findChildren<QWidget *>(name)) {
-        if (index < 0 || widget->property("index").toInt() == index)
-            return widget;
-    }
-    return nullptr;
+    const QList<QWidget *> found = findControls(window, name, index);
+    return found.isEmpty() ? nullptr : found.front();
 }
 
 /** Clicks the middle of the named control; false if the window has no such control. */
