@@ -2,23 +2,17 @@
 
 #include "kanjitable.h"
 
-#include <gtest/gtest.h>
-
 namespace kanji {
 
-// A fixture whose tests read the built-in table, loaded once per test program.
-class BuiltInTableTest : public testing::Test
+/** The table of the built-in records, loaded once per test program. */
+inline const KanjiTable &builtInTable()
 {
-protected:
-    static const KanjiTable &builtInTable()
-    {
-        static const KanjiTable table = [] {
-            KanjiTable loaded;
-            loaded.loadBuiltInRecords();
-            return loaded;
-        }();
-        return table;
-    }
-};
+    static const KanjiTable table = [] {
+        KanjiTable loaded;
+        loaded.loadBuiltInRecords();
+        return loaded;
+    }();
+    return table;
+}
 
 } // namespace kanji

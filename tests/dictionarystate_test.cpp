@@ -15,9 +15,6 @@ namespace {
 
 using E = DictionaryElement;
 
-constexpr E RecordSlots[] = { E::KanjiSlot, E::AnswerSlot, E::OnyomiSlot, E::ExampleSlot,
-    E::IndonesianSlot, E::NumberSlot, E::LevelSlot };
-
 // Records what the dictionary shows, and answers prompts from a queue (the empty
 // text, as Cancel gives, when the queue is empty).
 class FakeView : public DictionaryView
@@ -57,7 +54,7 @@ const char *const FirstPrompt
 const char *const LastPrompt
     = "Sorry, This is the last record. Enter the record number (1 to 320) !";
 
-class Dictionary : public BuiltInTableTest
+class Dictionary : public testing::Test
 {
 protected:
     void search(const std::string &entry)

@@ -43,7 +43,7 @@ public:
     std::optional<std::string> clipboard;
 };
 
-class Grid : public BuiltInTableTest
+class Grid : public testing::Test
 {
 protected:
     void split(const std::string &text)

@@ -74,7 +74,7 @@ TEST(KanjiTable, StoresNoMoreRecordsThanItHasRowsFor)
     EXPECT_EQ(table->cell(KanjiField::Level, 2400), "h");
 }
 
-class BuiltInTable : public BuiltInTableTest
+class BuiltInTable : public testing::Test
 {
 protected:
     static std::string text(KanjiField field, int record)

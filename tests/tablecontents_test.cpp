@@ -472,7 +472,7 @@ std::string numberText(int record)
     return " " + std::to_string(record);
 }
 
-class TableContents : public BuiltInTableTest
+class TableContents : public testing::Test
 {
 protected:
     // The cell as stored (Shift-JIS bytes).

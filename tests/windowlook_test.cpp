@@ -1,3 +1,4 @@
+#include "builtintable.h"
 #include "checkerwindow.h"
 #include "colourcontrast.h"
 #include "colourscheme.h"
@@ -369,8 +370,7 @@ void WindowLookTest::everyResultFitsItsBox()
     }
 
     start();
-    KanjiTable table;
-    table.loadBuiltInRecords();
+    const KanjiTable &table = builtInTable();
     QString kanji;
     for (int record = 1; record <= 320; ++record) {
         const QString letter
