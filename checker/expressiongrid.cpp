@@ -31,7 +31,7 @@ void ExpressionGrid::splitExpression()
     }
     // One letter more than fits tells whether the text is too long, without
     // cutting up all of a long paste.
-    std::vector<std::string> letters = splitCharacters(text, static_cast<size_t>(CellCount) + 1);
+    std::vector<std::string> letters = splitCodePoints(text, static_cast<size_t>(CellCount) + 1);
     if (letters.size() > static_cast<size_t>(CellCount)) {
         m_view.showNotice("We will take the first " + std::to_string(CellCount) + " letters only!");
         letters.pop_back();

@@ -69,10 +69,10 @@ void checkUtf8Input(std::string_view bytes)
     if (model::isValidUtf8(bytes))
         FUZZ_CHECK(utf8 == bytes);
 
-    const auto characters = splitCharacters(bytes);
+    const auto characters = splitCodePoints(bytes);
     FUZZ_CHECK(characters == model::characters(bytes));
     const std::size_t cut = characters.size() / 2;
-    FUZZ_CHECK(splitCharacters(bytes, cut) == model::characters(bytes, cut));
+    FUZZ_CHECK(splitCodePoints(bytes, cut) == model::characters(bytes, cut));
 
     if (const auto shiftJis = toShiftJis(bytes)) {
         FUZZ_CHECK(model::isValidUtf8(bytes));

@@ -118,7 +118,7 @@ std::string fromCodePoints(std::u32string_view codePoints)
     return result;
 }
 
-std::vector<std::string> splitCharacters(std::string_view utf8, std::size_t maxCount)
+std::vector<std::string> splitCodePoints(std::string_view utf8, std::size_t maxCount)
 {
     std::vector<std::string> characters;
     while (!utf8.empty() && characters.size() < maxCount) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 // Plain text helpers for every part of the program: reading and writing UTF-8 as
-// code points, cutting it into characters, trimming blanks and folding ASCII
-// letters. No conversion between encodings here (that is encoding.h).
+// code points, cutting it into code points, trimming blanks and folding ASCII
+// letters. No conversion between encodings here (that is encoding.h). A code
+// point is the unit of the table and the grid (a kanji, a kana, a letter); the
+// entry boxes cut at graphemes instead, what a learner sees as one character.
 
 namespace kanji {
 
-/** The character that stands for what is no valid text. */
+/** The code point that stands for what is no valid text. */
 inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
 /**
@@ -30,11 +32,11 @@ std::u32string toCodePoints(std::string_view utf8);
 std::string fromCodePoints(std::u32string_view codePoints);
 
 /**
- * Cuts UTF-8 text into its characters (code points), each as its own UTF-8 text,
- * the first `maxCount` of them at most. A multi-byte character is never cut; a
- * byte that starts no valid sequence is one character of its own.
+ * Cuts UTF-8 text into its code points, each as its own UTF-8 text, the first
+ * `maxCount` of them at most. A multi-byte sequence is never cut; a byte that
+ * starts no valid sequence is one code point of its own.
  */
-std::vector<std::string> splitCharacters(
+std::vector<std::string> splitCodePoints(
     std::string_view utf8, std::size_t maxCount = std::numeric_limits<std::size_t>::max());
 
 /** The text without its leading and trailing blanks (U+0020 only). */

@@ -529,7 +529,7 @@ TEST_F(TableContents, LevelIsThreeUpTo204AndFourFrom205)
 
 TEST_F(TableContents, FollowsTheRecordList)
 {
-    const std::vector<std::string> kanji = splitCharacters(recordKanji);
+    const std::vector<std::string> kanji = splitCodePoints(recordKanji);
     ASSERT_EQ(kanji.size(), size_t { Records });
     for (int record = 1; record <= Records; ++record) {
         SCOPED_TRACE("record " + std::to_string(record));
@@ -761,7 +761,7 @@ TEST_F(TableContents, KanjiAndTheirRecords)
     for (int record = 1; record <= Records; ++record) {
         const std::string kanji = bytes(KanjiField::Kanji, record);
         EXPECT_EQ(kanji.size(), size_t { 2 }) << "record " << record;
-        EXPECT_EQ(splitCharacters(text(KanjiField::Kanji, record)).size(), size_t { 1 })
+        EXPECT_EQ(splitCodePoints(text(KanjiField::Kanji, record)).size(), size_t { 1 })
             << "record " << record;
         recordsOfKanji[kanji].push_back(record);
         (record <= 204 ? levelThree : levelFour).insert(kanji);

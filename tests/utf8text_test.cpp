@@ -30,11 +30,11 @@ TEST_P(Utf8Sequence, IsWellFormedOrReadsAsOneReplacementPerByte)
     if (c.length == 0) {
         // A broken sequence: every one of its bytes stands alone.
         EXPECT_EQ(codePoints, std::u32string(c.bytes.size(), ReplacementCharacter));
-        EXPECT_EQ(splitCharacters(c.bytes).size(), c.bytes.size());
+        EXPECT_EQ(splitCodePoints(c.bytes).size(), c.bytes.size());
     } else {
         EXPECT_EQ(codePoints.size(), 1U);
         EXPECT_EQ(fromCodePoints(codePoints), c.bytes);
-        EXPECT_EQ(splitCharacters(c.bytes), std::vector<std::string> { c.bytes });
+        EXPECT_EQ(splitCodePoints(c.bytes), std::vector<std::string> { c.bytes });
     }
 }
 
@@ -88,13 +88,13 @@ TEST(CodePoints, RoundTripAndReplaceWhatIsNotUnicode)
 TEST(SplitCharacters, CutsWholeCharacters)
 {
     using Letters = std::vector<std::string>;
-    EXPECT_EQ(splitCharacters(""), Letters {});
-    EXPECT_EQ(splitCharacters("日本語を"), (Letters { "日", "本", "語", "を" }));
-    EXPECT_EQ(splitCharacters("a \U0001F600b"), (Letters { "a", " ", "\U0001F600", "b" }));
+    EXPECT_EQ(splitCodePoints(""), Letters {});
+    EXPECT_EQ(splitCodePoints("日本語を"), (Letters { "日", "本", "語", "を" }));
+    EXPECT_EQ(splitCodePoints("a \U0001F600b"), (Letters { "a", " ", "\U0001F600", "b" }));
     // A combining accent is a character of its own.
-    EXPECT_EQ(splitCharacters("e\u0301"), (Letters { "e", "\u0301" }));
-    EXPECT_EQ(splitCharacters("a\xFF\xE6\x97"), (Letters { "a", "\xFF", "\xE6", "\x97" }));
-    EXPECT_EQ(splitCharacters("日本語を", 2), (Letters { "日", "本" }));
+    EXPECT_EQ(splitCodePoints("e\u0301"), (Letters { "e", "\u0301" }));
+    EXPECT_EQ(splitCodePoints("a\xFF\xE6\x97"), (Letters { "a", "\xFF", "\xE6", "\x97" }));
+    EXPECT_EQ(splitCodePoints("日本語を", 2), (Letters { "日", "本" }));
 }
 
 TEST(TrimBlanks, DropsOnlyOuterSpaces)
