@@ -183,6 +183,8 @@ TEST(ExceptionVerbsTest, EveryExceptionConjugatesLikeTheOtherClass)
     }
 }
 
+// Several forms at once, but not all: one form alone and none at all are the
+// worked examples' EachFormAloneGivesTheSameText and NoFormSelectedGivesNoText.
 struct PartialSelectionCase
 {
     const char *name;
@@ -223,11 +225,6 @@ const PartialSelectionCase PartialSelections[] = {
         { { VerbForm::PassiveForm, "kawareru" }, { VerbForm::CausativeForm, "kawaseru" } } },
     { "HairuMasuTa", "hairu",
         { { VerbForm::MasuForm, "hairimasu" }, { VerbForm::TaForm, "haitta" } } },
-    { "KuruTaOnly", "kuru", { { VerbForm::TaForm, "kita" } } },
-    { "KauPassiveOnly", "kau", { { VerbForm::PassiveForm, "kawareru" } } },
-    { "MatsuImperativeOnly", "matsu", { { VerbForm::ImperativeForm, "mate" } } },
-    { "HairuTaOnly", "hairu", { { VerbForm::TaForm, "haitta" } } },
-    { "NothingSelected", "kuru", {} },
 };
 
 INSTANTIATE_TEST_SUITE_P(Selections, PartialSelectionTest, testing::ValuesIn(PartialSelections),
