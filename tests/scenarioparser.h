@@ -1,8 +1,8 @@
 #pragma once
 
 // Reads a scenario file: one step a line, a verb and its arguments, text
-// arguments in double quotes. The file format is described in
-// shared/scenario-format.md; this only turns its lines into steps.
+// arguments in double quotes. The format is described in scenarios/README.md;
+// this only turns its lines into steps.
 
 #include <QByteArray>
 #include <QString>
