@@ -9,6 +9,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 #include <utility>
 
 namespace kanji {
@@ -54,53 +56,80 @@ std::vector<Span> breakAtBlanks(
     return lines;
 }
 
+// What the layout draws for the text: control characters and Qt's own line and
+// paragraph separators as blanks, as QLineEdit shows them, so that only the
+// label's own breaks end a line.
+QString printable(QString text)
+{
+    for (QChar &c : text) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
-// One QTextLayout a line: a layout of its own breaks a line only where told.
+// The text as drawn: one QTextLayout for all its lines. Qt's own line breaking
+// cannot serve: QLabel's word wrap (like QTextOption's) breaks between two kanji,
+// and QTextLine::setNumColumns() counts glyphs, not characters, so a ligature
+// ("fi") or an emoji would move the break. Each line but the last ends in a
+// blank; the layout's copy of the text has a line separator in place of that
+// blank, so the lines break there and nowhere else.
 struct FittingLabel::Layout
 {
-    struct Line
-    {
-        int first = 0; // in the label's text
-        std::unique_ptr<QTextLayout> layout;
-    };
-
     QString text;
     QSize area;
     double pointSize = 0;
     bool fits = false;
-    std::vector<Line> lines;
+    QTextLayout layout;
     QStringList drawn;
 
-    // Lays the text out in the font; whether it fits the area.
+    // Lays the text out in the font, broken at blanks; whether it fits the area.
     bool build(const QString &full, const QFont &font, int maxCharacters)
     {
         const QFontMetricsF metrics(font);
         const int maxLines = std::max(1, static_cast<int>(area.height() / metrics.height()) + 1);
-        const QString shown = full.left(maxCharacters);
-        const std::vector<Span> spans = breakAtBlanks(shown, metrics, area.width(), maxLines);
+        const std::vector<Span> spans
+            = breakAtBlanks(full.left(maxCharacters), metrics, area.width(), maxLines);
         const int laidOut = spans.empty() ? 0 : spans.back().first + spans.back().second;
+        QString broken = printable(full.left(laidOut));
+        drawn.clear();
+        for (const auto &[first, length] : spans) {
+            drawn.append(full.mid(first, length));
+            if (first + length < laidOut)
+                broken[first + length - 1] = QChar::LineSeparator;
+        }
+        const bool within = lay(broken, font);
+        fits = within && laidOut == full.size();
+        return fits;
+    }
+
+private:
+    // The lines of the layout text, one below the other; whether they fit the area.
+    bool lay(const QString &layoutText, const QFont &font)
+    {
+        layout.setText(layoutText);
+        layout.setFont(font);
+        layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
-        lines.clear();
-        drawn.clear();
-        fits = laidOut == full.size();
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool within = true;
         qreal y = 0;
-        for (const auto &[first, length] : spans) {
-            auto layout = std::make_unique<QTextLayout>(full.mid(first, length), font);
-            layout->setTextOption(option);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            QTextLine line = layout->createLine();
-            line.setPosition(QPointF(0, y));
-            layout->endLayout();
-            y += line.height();
-            fits = fits && line.naturalTextWidth() <= area.width();
-            drawn.append(layout->text());
-            lines.push_back({ first, std::move(layout) });
+        if (!layoutText.isEmpty()) {
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                // No width: the line is left-aligned whatever its direction.
+                line.setNumColumns(std::numeric_limits<int>::max());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                within = within && line.naturalTextWidth() <= area.width();
+            }
         }
-        fits = fits && y <= area.height();
-        return fits;
+        layout.endLayout();
+        return within && y <= area.height();
     }
 };
 
@@ -131,10 +160,6 @@ const FittingLabel::Layout &FittingLabel::layout() const
     const QSize area = textRect().size();
     if (m_layout && m_layout->text == full && m_layout->area == area)
         return *m_layout;
-    if (!m_layout || m_layout->text != full) {
-        m_anchor = 0;
-        m_cursor = 0;
-    }
     m_layout = std::make_unique<Layout>();
     m_layout->text = full;
     m_layout->area = area;
@@ -178,16 +203,22 @@ QStringList FittingLabel::drawnLines() const
     return layout().drawn;
 }
 
+// A selection belongs to the text it was made in: a new text has none.
+std::pair<int, int> FittingLabel::selectedRange() const
+{
+    if (m_selection.text != text())
+        return { 0, 0 };
+    return { m_selection.anchor, m_selection.cursor };
+}
+
 QString FittingLabel::selection() const
 {
-    layout();
-    const int first = std::min(m_anchor, m_cursor);
-    return text().mid(first, std::abs(m_cursor - m_anchor));
+    const auto [anchor, cursor] = selectedRange();
+    return text().mid(std::min(anchor, cursor), std::abs(cursor - anchor));
 }
 
 void FittingLabel::selectAll()
 {
-    layout();
     select(0, static_cast<int>(text().size()));
 }
 
@@ -201,8 +232,7 @@ void FittingLabel::copy() const
 void FittingLabel::select(int anchor, int cursor)
 {
     const int count = static_cast<int>(text().size());
-    m_anchor = std::clamp(anchor, 0, count);
-    m_cursor = std::clamp(cursor, 0, count);
+    m_selection = { text(), std::clamp(anchor, 0, count), std::clamp(cursor, 0, count) };
     update();
 }
 
@@ -216,17 +246,17 @@ bool FittingLabel::selectableByKeyboard() const
     return textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
 }
 
+// The line under the point is the one below every line whose bottom is above it.
 int FittingLabel::positionAt(const QPoint &point) const
 {
     const Layout &laidOut = layout();
+    const QTextLayout &lines = laidOut.layout;
+    if (lines.lineCount() == 0)
+        return 0;
     const QPointF local = point - textRect().topLeft();
-    for (size_t i = 0; i < laidOut.lines.size(); ++i) {
-        const Layout::Line &line = laidOut.lines[i];
-        const QTextLine drawn = line.layout->lineAt(0);
-        if (local.y() < drawn.y() + drawn.height() || i + 1 == laidOut.lines.size())
-            return line.first + drawn.xToCursor(local.x());
-    }
-    return 0;
+    const auto above = std::ranges::count_if(std::views::iota(0, lines.lineCount() - 1),
+        [&](int i) { return lines.lineAt(i).rect().bottom() <= local.y(); });
+    return lines.lineAt(static_cast<int>(above)).xToCursor(local.x());
 }
 
 bool FittingLabel::event(QEvent *event)
@@ -266,23 +296,19 @@ void FittingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
-    const int first = std::min(m_anchor, m_cursor);
-    const int last = std::max(m_anchor, m_cursor);
-    for (const Layout::Line &line : laidOut.lines) {
-        QList<QTextLayout::FormatRange> selections;
-        const int start = std::max(first, line.first) - line.first;
-        const int end = std::min(last, line.first + static_cast<int>(line.layout->text().size()))
-            - line.first;
-        if (end > start) {
-            QTextLayout::FormatRange range;
-            range.start = start;
-            range.length = end - start;
-            range.format.setBackground(palette().brush(QPalette::Highlight));
-            range.format.setForeground(palette().brush(QPalette::HighlightedText));
-            selections.append(range);
-        }
-        line.layout->draw(&painter, area.topLeft(), selections);
+    const auto [anchor, cursor] = selectedRange();
+    const int start = std::min(anchor, cursor);
+    const int end = std::max(anchor, cursor);
+    QList<QTextLayout::FormatRange> selections;
+    if (end > start) {
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = end - start;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(range);
     }
+    laidOut.layout.draw(&painter, area.topLeft(), selections);
 }
 
 void FittingLabel::mousePressEvent(QMouseEvent *event)
@@ -292,7 +318,8 @@ void FittingLabel::mousePressEvent(QMouseEvent *event)
         return;
     }
     const int position = positionAt(event->position().toPoint());
-    select(event->modifiers().testFlag(Qt::ShiftModifier) ? m_anchor : position, position);
+    const int anchor = selectedRange().first;
+    select(event->modifiers().testFlag(Qt::ShiftModifier) ? anchor : position, position);
 }
 
 void FittingLabel::mouseMoveEvent(QMouseEvent *event)
@@ -301,7 +328,7 @@ void FittingLabel::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    select(m_anchor, positionAt(event->position().toPoint()));
+    select(selectedRange().first, positionAt(event->position().toPoint()));
 }
 
 void FittingLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -311,7 +338,7 @@ void FittingLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && m_anchor != m_cursor)
+    if (clipboard->supportsSelection() && !selection().isEmpty())
         clipboard->setText(selection(), QClipboard::Selection);
 }
 
@@ -336,26 +363,27 @@ void FittingLabel::keyPressEvent(QKeyEvent *event)
     const bool byMouse = selectableByMouse();
     const bool byKeyboard = selectableByKeyboard();
     const int end = static_cast<int>(text().size());
+    const auto [anchor, cursor] = selectedRange();
     if ((byMouse || byKeyboard) && event->matches(QKeySequence::Copy))
         copy();
     else if ((byMouse || byKeyboard) && event->matches(QKeySequence::SelectAll))
         selectAll();
     else if (byKeyboard && event->matches(QKeySequence::SelectNextChar))
-        select(m_anchor, m_cursor + 1);
+        select(anchor, cursor + 1);
     else if (byKeyboard && event->matches(QKeySequence::SelectPreviousChar))
-        select(m_anchor, m_cursor - 1);
+        select(anchor, cursor - 1);
     else if (byKeyboard
         && (event->matches(QKeySequence::SelectStartOfLine)
             || event->matches(QKeySequence::SelectStartOfDocument)))
-        select(m_anchor, 0);
+        select(anchor, 0);
     else if (byKeyboard
         && (event->matches(QKeySequence::SelectEndOfLine)
             || event->matches(QKeySequence::SelectEndOfDocument)))
-        select(m_anchor, end);
+        select(anchor, end);
     else if (byKeyboard && event->matches(QKeySequence::MoveToNextChar))
-        select(m_cursor + 1, m_cursor + 1);
+        select(cursor + 1, cursor + 1);
     else if (byKeyboard && event->matches(QKeySequence::MoveToPreviousChar))
-        select(m_cursor - 1, m_cursor - 1);
+        select(cursor - 1, cursor - 1);
     else
         event->ignore();
 }
@@ -372,7 +400,7 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu->addAction(tr("&Copy"));
     copyAction->setObjectName("edit-copy");
     copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setEnabled(m_anchor != m_cursor);
+    copyAction->setEnabled(!selection().isEmpty());
     connect(copyAction, &QAction::triggered, this, [this] { copy(); });
     menu->addSeparator();
     QAction *allAction = menu->addAction(tr("Select All"));

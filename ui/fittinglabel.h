@@ -3,9 +3,7 @@
 #include <QLabel>
 
 #include <memory>
-#include <vector>
-
-class QTextLayout;
+#include <utility>
 
 namespace kanji {
 
@@ -68,16 +66,22 @@ private:
 
     const Layout &layout() const;
     QRect textRect() const;
+    std::pair<int, int> selectedRange() const;
     int positionAt(const QPoint &point) const;
     bool selectableByMouse() const;
     bool selectableByKeyboard() const;
     void select(int anchor, int cursor);
 
-    mutable std::unique_ptr<Layout> m_layout;
+    struct Selection
+    {
+        QString text; // the text it was made in
+        int anchor = 0; // where it began
+        int cursor = 0; // where it ends
+    };
+
+    mutable std::unique_ptr<Layout> m_layout; // made again for a new text or size
     int m_coveredRows = 0;
-    // The selection: where it began and where it ends; a new text clears it.
-    mutable int m_anchor = 0;
-    mutable int m_cursor = 0;
+    Selection m_selection;
 };
 
 } // namespace kanji
