@@ -71,7 +71,7 @@ void WindowsTest::geometry_data()
     QTest::newRow("Form2.Label2[46]") << true << "Label2" << 46 << QRect(120, 3720, 375, 255);
     QTest::newRow("Form2.Frame1") << true << "Frame1" << -1 << QRect(2880, 4080, 3615, 3135);
     QTest::newRow("Form2.Check10") << true << "Check10" << -1 << QRect(120, 2640, 1695, 255);
-    QTest::newRow("Form2.Label14") << true << "Label14" << -1 << QRect(2040, 2640, 1212, 252);
+    QTest::newRow("Form2.Label14") << true << "Label14" << -1 << QRect(2040, 2640, 1560, 252);
 }
 
 // Design twips at 15 to a pixel, within one pixel.

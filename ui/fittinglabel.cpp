@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -77,6 +78,10 @@ QString printable(QString text)
 // ("fi") or an emoji would move the break. Each line but the last ends in a
 // blank; the layout's copy of the text has a line separator in place of that
 // blank, so the lines break there and nowhere else.
+//
+// On one line, a text too wide even at the floor is drawn as its head, an
+// ellipsis and its tail; positions in the label's text map to the drawn text
+// and back, so that a selection across the ellipsis takes the hidden middle too.
 struct FittingLabel::Layout
 {
     QString text;
@@ -85,6 +90,8 @@ struct FittingLabel::Layout
     bool fits = false;
     QTextLayout layout;
     QStringList drawn;
+    // Set when the drawn line is text.left(head) + "…" + text.right(tail).
+    std::optional<std::pair<int, int>> elision;
 
     // Lays the text out in the font, broken at blanks; whether it fits the area.
     bool build(const QString &full, const QFont &font, int maxCharacters)
@@ -104,6 +111,45 @@ struct FittingLabel::Layout
         const bool within = lay(broken, font);
         fits = within && laidOut == full.size();
         return fits;
+    }
+
+    // Lays the text out in the font on one line, which at the floor holds the
+    // text's head and tail when it cannot hold it all; whether it fits the area.
+    bool buildOneLine(const QString &full, const QFont &font, bool atFloor)
+    {
+        drawn = QStringList { full };
+        elision.reset();
+        fits = lay(printable(full), font);
+        if (fits || !atFloor)
+            return fits;
+        // Qt's measure for eliding can be a fraction of a pixel below the
+        // layout's: a pixel less until the text is elided.
+        QString shown = full;
+        for (int width = area.width(); shown == full && width > 0; --width)
+            shown = QFontMetricsF(font).elidedText(full, Qt::ElideMiddle, width);
+        elision = elisionOf(full, shown);
+        drawn = QStringList { shown };
+        lay(printable(shown), font);
+        return fits;
+    }
+
+    // Where a position of the label's text stands in the drawn text; one within
+    // the elided middle stands before the ellipsis, or after it for an end.
+    int toDrawn(int position, bool end) const
+    {
+        if (!elision || position <= elision->first)
+            return position;
+        const int tailStart = static_cast<int>(text.size()) - elision->second;
+        if (position < tailStart)
+            return elision->first + (end ? 1 : 0);
+        return elision->first + 1 + position - tailStart;
+    }
+
+    int toText(int drawnPosition) const
+    {
+        if (!elision || drawnPosition <= elision->first)
+            return drawnPosition;
+        return static_cast<int>(text.size()) - elision->second + drawnPosition - elision->first - 1;
     }
 
 private:
@@ -131,6 +177,21 @@ private:
         layout.endLayout();
         return within && y <= area.height();
     }
+
+    // Qt elides at whole characters: the drawn text is a head of the text, an
+    // ellipsis and a tail of it.
+    static std::optional<std::pair<int, int>> elisionOf(const QString &full, const QString &shown)
+    {
+        const QChar ellipsis(0x2026);
+        for (qsizetype at = shown.indexOf(ellipsis); at >= 0;
+             at = shown.indexOf(ellipsis, at + 1)) {
+            const qsizetype tail = shown.size() - at - 1;
+            if (full.startsWith(QStringView(shown).left(at))
+                && full.endsWith(QStringView(shown).right(tail)))
+                return std::pair { static_cast<int>(at), static_cast<int>(tail) };
+        }
+        return std::pair { 0, 0 };
+    }
 };
 
 FittingLabel::FittingLabel(const QString &caption, QWidget *parent)
@@ -145,6 +206,13 @@ FittingLabel::~FittingLabel() = default;
 void FittingLabel::setCoveredRows(int rows)
 {
     m_coveredRows = std::max(0, rows);
+    m_layout.reset();
+    update();
+}
+
+void FittingLabel::setOneLine(bool oneLine)
+{
+    m_oneLine = oneLine;
     m_layout.reset();
     update();
 }
@@ -181,7 +249,9 @@ const FittingLabel::Layout &FittingLabel::layout() const
     for (;;) {
         fitted.setPointSizeF(size);
         m_layout->pointSize = size;
-        if (m_layout->build(full, fitted, maxCharacters) || size <= floor)
+        const bool fits = m_oneLine ? m_layout->buildOneLine(full, fitted, size <= floor)
+                                    : m_layout->build(full, fitted, maxCharacters);
+        if (fits || size <= floor)
             break;
         size = std::max(floor, size - PointStep);
     }
@@ -256,7 +326,7 @@ int FittingLabel::positionAt(const QPoint &point) const
     const QPointF local = point - textRect().topLeft();
     const auto above = std::ranges::count_if(std::views::iota(0, lines.lineCount() - 1),
         [&](int i) { return lines.lineAt(i).rect().bottom() <= local.y(); });
-    return lines.lineAt(static_cast<int>(above)).xToCursor(local.x());
+    return laidOut.toText(lines.lineAt(static_cast<int>(above)).xToCursor(local.x()));
 }
 
 bool FittingLabel::event(QEvent *event)
@@ -297,8 +367,8 @@ void FittingLabel::paintEvent(QPaintEvent *)
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
     const auto [anchor, cursor] = selectedRange();
-    const int start = std::min(anchor, cursor);
-    const int end = std::max(anchor, cursor);
+    const int start = laidOut.toDrawn(std::min(anchor, cursor), false);
+    const int end = laidOut.toDrawn(std::max(anchor, cursor), true);
     QList<QTextLayout::FormatRange> selections;
     if (end > start) {
         QTextLayout::FormatRange range;

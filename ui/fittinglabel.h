@@ -17,12 +17,17 @@ namespace kanji {
 //   design size is drawn at the design size. A text that does not fit even at the
 //   floor (a very long verb typed by the learner) is drawn at the floor, its
 //   overflow clipped by the rectangle, and the label's tooltip shows it whole.
+// - One line (setOneLine), for a result that stands in a row one line high: the
+//   text is never wrapped. Stepped down as above; one that does not fit on the
+//   line even at the floor is drawn at the floor as its beginning, an ellipsis
+//   and its ending ("nihongo wo…surimasu"), and its tooltip shows it whole.
 // - Selection. With Qt::TextSelectableByMouse the learner selects with the
 //   mouse (drag; a double click takes a word); with Qt::TextSelectableByKeyboard,
 //   once the label has the focus (by a click only: it stays out of the Tab chain),
 //   with Ctrl+A and Shift with the arrow, Home and End keys. Ctrl+C and the
 //   context menu's "Copy" copy the selected part of the text as it is, whatever
-//   the lines it is drawn on.
+//   the lines it is drawn on; a selection across the ellipsis takes the hidden
+//   middle too.
 class FittingLabel final : public QLabel
 {
     Q_OBJECT
@@ -35,6 +40,8 @@ public:
 
     /** Pixel rows at the foot that a neighbour covers: the text keeps out of them. */
     void setCoveredRows(int rows);
+    /** One line, never wrapped: see OneLine above. Off at first. */
+    void setOneLine(bool oneLine);
 
     /** Whether the whole text lies within the label's uncovered rectangle. */
     bool textFits() const;
@@ -81,6 +88,7 @@ private:
 
     mutable std::unique_ptr<Layout> m_layout; // made again for a new text or size
     int m_coveredRows = 0;
+    bool m_oneLine = false;
     Selection m_selection;
 };
 
