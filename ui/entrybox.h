@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
@@ -13,10 +14,13 @@ namespace kanji {
 // that fits. Every action stays quick: the box lays out its whole text at each
 // change, about a microsecond a letter, so the limit keeps that within a frame.
 //
-// A paste (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop)
-// replaces the text in one step that keeps only the text before it, not one undo
-// step for each letter: Undo takes the paste back and Redo puts it in again, and
-// memory stays flat however many pastes the learner makes.
+// Every paste (Ctrl+V, Shift+Insert, "Paste" in the box's context menu, the middle
+// button, a drop) goes through the box's own paste: the same cut, and one step
+// that keeps only the text before it, not one undo step for each letter. Undo
+// (Ctrl+Z or the menu's "Undo") takes the paste back and Redo puts it in again,
+// and memory stays flat however many pastes the learner makes. The context menu
+// is the box's own, made of these steps; Qt's standard menu would paste and undo
+// past them.
 class EntryBox final : public QLineEdit
 {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
     void setWholeText(const QString &text);
 
     /** Pastes the clipboard's text over the selection, as Ctrl+V does. */
-    void pasteText();
+    void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
 
     /** The text cut at the last character boundary within room UTF-16 units. */
     static QString fittingText(const QString &text, qsizetype room);
@@ -51,6 +55,8 @@ private:
     void restore(std::optional<Snapshot> &from, std::optional<Snapshot> &keep);
     bool canUndoPaste() const;
     bool canRedoPaste() const;
+    void undoStep();
+    void redoStep();
 
     // The text before the last paste, and after it once that paste is undone.
     std::optional<Snapshot> m_beforePaste;
