@@ -233,9 +233,11 @@ std::string CheckerWindow::getEntryText() const
     return m_expression->text().toStdString();
 }
 
+// Only the paste button sets the expression: a paste, so Ctrl+Z brings back what
+// the learner had typed, even when an empty clipboard emptied the box.
 void CheckerWindow::setEntryText(const std::string &text)
 {
-    m_expression->setWholeText(QString::fromStdString(text));
+    m_expression->replaceText(QString::fromStdString(text));
 }
 
 void CheckerWindow::setCellText(int cell, const std::string &text)

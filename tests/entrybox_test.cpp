@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -37,6 +38,8 @@ private slots:
     void everyPastePathTakesWholeCharacters_data();
     void everyPastePathTakesWholeCharacters();
     void contextMenuUndoesAPasteInOneStep();
+    void pasteButtonCanBeUndone_data();
+    void pasteButtonCanBeUndone();
     void typedLettersAreUndoneBeforeThePaste();
     void typingAtTheLimitNeverHalvesACharacter();
     void everyBoxOfBothWindowsHoldsTheLimit();
@@ -264,6 +267,51 @@ void EntryBoxTest::contextMenuUndoesAPasteInOneStep()
     QVERIFY(!chooseFromMenu(box, "edit-undo"));
     QVERIFY(chooseFromMenu(box, "edit-redo"));
     QCOMPARE(box.text(), QString("ab日本語"));
+}
+
+void EntryBoxTest::pasteButtonCanBeUndone_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty clipboard") << ""
+                                     << "";
+    QTest::newRow("an image only") << "image"
+                                   << "";
+    QTest::newRow("a text") << "日本語"
+                            << "日本語";
+    QTest::newRow("a huge text") << letters(100000, u'語') << letters(EntryBox::MaxLength, u'語');
+}
+
+// "or Paste from other source" puts the clipboard's text in the box, or empties
+// it; Ctrl+Z brings back what the learner had typed, Ctrl+Shift+Z the paste.
+void EntryBoxTest::pasteButtonCanBeUndone()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    KanjiProgram program;
+    program.start();
+    QTest::mouseClick(
+        program.dictionaryWindow()->findChild<QPushButton *>("Command10"), Qt::LeftButton);
+    QWidget *form2 = program.checkerWindow();
+    QVERIFY(form2);
+    auto *box = form2->findChild<EntryBox *>("Text1");
+    QVERIFY(box);
+    QTest::keyClicks(box, "kanji");
+    if (clipboard == "image") {
+        auto *data = new QMimeData;
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QGuiApplication::clipboard()->setMimeData(data);
+    } else if (clipboard.isEmpty()) {
+        QGuiApplication::clipboard()->clear();
+    } else {
+        QGuiApplication::clipboard()->setText(clipboard);
+    }
+    QTest::mouseClick(form2->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QCOMPARE(box->text(), expected);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString("kanji"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box->text(), expected);
 }
 
 void EntryBoxTest::typedLettersAreUndoneBeforeThePaste()

@@ -87,6 +87,12 @@ void EntryBox::setWholeText(const QString &text)
     setText(fittingText(text, MaxLength));
 }
 
+void EntryBox::replaceText(const QString &text)
+{
+    if (!isReadOnly())
+        replaceRange(0, static_cast<int>(this->text().size()), text);
+}
+
 void EntryBox::pasteText(QClipboard::Mode mode)
 {
     if (isReadOnly())
@@ -96,13 +102,17 @@ void EntryBox::pasteText(QClipboard::Mode mode)
         insertText(clip);
 }
 
-// One layout of the new text, and the old text kept for Undo; the box's own
-// history is cleared by setText(), so it never holds a paste letter by letter.
 void EntryBox::insertText(const QString &inserted)
 {
-    const QString current = text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : start;
+    replaceRange(start, hasSelectedText() ? selectionEnd() : start, inserted);
+}
+
+// One layout of the new text, and the old text kept for Undo; the box's own
+// history is cleared by setText(), so it never holds a paste letter by letter.
+void EntryBox::replaceRange(int start, int end, const QString &inserted)
+{
+    const QString current = text();
     const QString head = current.left(start);
     const QString tail = current.mid(end);
     const QString piece = fittingText(inserted, MaxLength - head.size() - tail.size());

@@ -32,6 +32,9 @@ public:
     /** Replaces the whole text, cut to fit; the learner's undo steps end here. */
     void setWholeText(const QString &text);
 
+    /** Replaces the whole text as a paste does: cut to fit, one undo step. */
+    void replaceText(const QString &text);
+
     /** Pastes the clipboard's text over the selection, as Ctrl+V does. */
     void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
 
@@ -52,6 +55,7 @@ private:
     };
 
     void insertText(const QString &inserted);
+    void replaceRange(int start, int end, const QString &inserted);
     void restore(std::optional<Snapshot> &from, std::optional<Snapshot> &keep);
     bool canUndoPaste() const;
     bool canRedoPaste() const;
