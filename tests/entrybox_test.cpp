@@ -1,4 +1,5 @@
 #include "checkerwindow.h"
+#include "dialogs.h"
 #include "dictionarywindow.h"
 #include "entrybox.h"
 #include "kanjiprogram.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -40,6 +42,8 @@ private slots:
     void contextMenuUndoesAPasteInOneStep();
     void pasteButtonCanBeUndone_data();
     void pasteButtonCanBeUndone();
+    void promptHoldsItsLimit_data();
+    void promptHoldsItsLimit();
     void typedLettersAreUndoneBeforeThePaste();
     void typingAtTheLimitNeverHalvesACharacter();
     void everyBoxOfBothWindowsHoldsTheLimit();
@@ -312,6 +316,44 @@ void EntryBoxTest::pasteButtonCanBeUndone()
     QCOMPARE(box->text(), QString("kanji"));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(box->text(), expected);
+}
+
+void EntryBoxTest::promptHoldsItsLimit_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("an answer") << " 12 "
+                               << " 12 ";
+    QTest::newRow("a full-width answer") << "１２"
+                                         << "１２";
+    QTest::newRow("a 1 MB paste") << letters(1000000, u'1') << letters(100, u'1');
+    QTest::newRow("the limit inside a flag") << letters(98, u'1') + Flag << letters(98, u'1');
+    QTest::newRow("the limit inside a combining sequence")
+        << letters(99, u'1') + QString("e\u0301") << letters(99, u'1');
+}
+
+// The record-number prompt's field holds 100 units, cut at a whole character,
+// and gives back what it holds.
+void EntryBoxTest::promptHoldsItsLimit()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, expected);
+    QGuiApplication::clipboard()->setText(clip);
+    QString held;
+    QTimer answer;
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, [&held] {
+        auto *box = qobject_cast<PromptBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QTest::keyClick(box->field(), Qt::Key_V, Qt::ControlModifier);
+        held = box->field()->text();
+        box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    answer.start(0);
+    const QString given = askText(nullptr, "Enter the record number (1 to 320) !");
+    QCOMPARE(held, expected);
+    QCOMPARE(given, expected);
 }
 
 void EntryBoxTest::typedLettersAreUndoneBeforeThePaste()

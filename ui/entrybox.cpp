@@ -48,10 +48,10 @@ public:
 
 } // namespace
 
-EntryBox::EntryBox(QWidget *parent)
+EntryBox::EntryBox(QWidget *parent, int maxLength)
     : QLineEdit(parent)
 {
-    setMaxLength(MaxLength);
+    setMaxLength(maxLength);
     setValidator(new WholeCharacters(this));
     // Typing after an undone paste starts a new history: the paste cannot come back.
     connect(this, &QLineEdit::textEdited, this, [this] { m_afterPaste.reset(); });
@@ -84,7 +84,7 @@ void EntryBox::setWholeText(const QString &text)
 {
     m_beforePaste.reset();
     m_afterPaste.reset();
-    setText(fittingText(text, MaxLength));
+    setText(fittingText(text, maxLength()));
 }
 
 void EntryBox::replaceText(const QString &text)
@@ -115,7 +115,7 @@ void EntryBox::replaceRange(int start, int end, const QString &inserted)
     const QString current = text();
     const QString head = current.left(start);
     const QString tail = current.mid(end);
-    const QString piece = fittingText(inserted, MaxLength - head.size() - tail.size());
+    const QString piece = fittingText(inserted, maxLength() - head.size() - tail.size());
     if (piece.isEmpty() && start == end)
         return;
     m_beforePaste = Snapshot { current, cursorPosition() };

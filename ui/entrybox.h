@@ -7,8 +7,8 @@
 
 namespace kanji {
 
-// A single-line text box that holds at most MaxLength UTF-16 units and never cuts
-// a character in half.
+// A single-line text box that holds at most maxLength() UTF-16 units (MaxLength
+// unless told) and never cuts a character in half.
 //
 // A longer paste or program-set text is cut at the last whole character (grapheme)
 // that fits. Every action stays quick: the box lays out its whole text at each
@@ -27,7 +27,7 @@ class EntryBox final : public QLineEdit
 public:
     static constexpr int MaxLength = 4000;
 
-    explicit EntryBox(QWidget *parent);
+    explicit EntryBox(QWidget *parent, int maxLength = MaxLength);
 
     /** Replaces the whole text, cut to fit; the learner's undo steps end here. */
     void setWholeText(const QString &text);
