@@ -468,6 +468,7 @@ void WindowLookTest::longVerbsStayOnOneLine_data()
              "denwa wo kakeru", "shashin wo toru", "ryokou ni iku" })
         QTest::newRow(verb) << QString(verb);
     QTest::newRow("right to left") << QString("כתב מכתב ארוך מאוד לחבר");
+    QTest::newRow("as long as the verb box holds") << QString("kaku").repeated(1000);
 }
 
 // Each result row is one line high: every form of a long or many-word verb is

@@ -115,18 +115,23 @@ struct FittingLabel::Layout
 
     // Lays the text out in the font on one line, which at the floor holds the
     // text's head and tail when it cannot hold it all; whether it fits the area.
-    bool buildOneLine(const QString &full, const QFont &font, bool atFloor)
+    // Only what the line can show is laid out: a text longer than maxCharacters
+    // cannot fit, and only its first and last maxCharacters can be on view.
+    bool buildOneLine(const QString &full, const QFont &font, bool atFloor, int maxCharacters)
     {
         drawn = QStringList { full };
         elision.reset();
-        fits = lay(printable(full), font);
+        fits = full.size() <= maxCharacters && lay(printable(full), font);
         if (fits || !atFloor)
             return fits;
+        const QString ends = full.size() <= 2 * maxCharacters
+            ? full
+            : full.left(maxCharacters) + full.right(maxCharacters);
         // Qt's measure for eliding can be a fraction of a pixel below the
         // layout's: a pixel less until the text is elided.
-        QString shown = full;
-        for (int width = area.width(); shown == full && width > 0; --width)
-            shown = QFontMetricsF(font).elidedText(full, Qt::ElideMiddle, width);
+        QString shown = ends;
+        for (int width = area.width(); shown == ends && width > 0; --width)
+            shown = QFontMetricsF(font).elidedText(ends, Qt::ElideMiddle, width);
         elision = elisionOf(full, shown);
         drawn = QStringList { shown };
         lay(printable(shown), font);
@@ -249,8 +254,9 @@ const FittingLabel::Layout &FittingLabel::layout() const
     for (;;) {
         fitted.setPointSizeF(size);
         m_layout->pointSize = size;
-        const bool fits = m_oneLine ? m_layout->buildOneLine(full, fitted, size <= floor)
-                                    : m_layout->build(full, fitted, maxCharacters);
+        const bool fits = m_oneLine
+            ? m_layout->buildOneLine(full, fitted, size <= floor, maxCharacters)
+            : m_layout->build(full, fitted, maxCharacters);
         if (fits || size <= floor)
             break;
         size = std::max(floor, size - PointStep);
