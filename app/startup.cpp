@@ -46,10 +46,9 @@ QString japaneseLetters(const KanjiTable &table)
 
 QString missingJapaneseFontMessage()
 {
-    return QStringLiteral(
-        "No font on this system shows Japanese text, so every kanji appears as an empty "
-        "box. Install a font with Japanese letters: on Debian, the package "
-        "fonts-ipafont-gothic (apt install fonts-ipafont-gothic).");
+    return QStringLiteral("No font on this system shows Japanese text: every kanji appears "
+                          "as an empty box.\n\nOn Debian, this package brings one:\n"
+                          "apt install fonts-ipafont-gothic");
 }
 
 QString missingShiftJisMessage()
