@@ -495,7 +495,7 @@ void WindowLookTest::longVerbsStayOnOneLine()
                                   .arg(label->fittedPointSize());
         const QStringList lines = label->drawnLines();
         QVERIFY2(lines.size() == 1, qPrintable(where + QString(" on %1 lines").arg(lines.size())));
-        const QString line = lines.front();
+        const QString &line = lines.front();
         QFont font = label->font();
         font.setPointSizeF(label->fittedPointSize());
         const QFontMetricsF metrics(font);

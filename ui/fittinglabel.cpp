@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 namespace kanji {
@@ -124,7 +123,7 @@ struct FittingLabel::Layout
         fits = full.size() <= maxCharacters && lay(printable(full), font);
         if (fits || !atFloor)
             return fits;
-        const QString ends = full.size() <= 2 * maxCharacters
+        const QString ends = full.size() / 2 <= maxCharacters
             ? full
             : full.left(maxCharacters) + full.right(maxCharacters);
         // Qt's measure for eliding can be a fraction of a pixel below the
@@ -322,7 +321,6 @@ bool FittingLabel::selectableByKeyboard() const
     return textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
 }
 
-// The line under the point is the one below every line whose bottom is above it.
 int FittingLabel::positionAt(const QPoint &point) const
 {
     const Layout &laidOut = layout();
@@ -330,9 +328,10 @@ int FittingLabel::positionAt(const QPoint &point) const
     if (lines.lineCount() == 0)
         return 0;
     const QPointF local = point - textRect().topLeft();
-    const auto above = std::ranges::count_if(std::views::iota(0, lines.lineCount() - 1),
-        [&](int i) { return lines.lineAt(i).rect().bottom() <= local.y(); });
-    return laidOut.toText(lines.lineAt(static_cast<int>(above)).xToCursor(local.x()));
+    int line = 0;
+    while (line + 1 < lines.lineCount() && lines.lineAt(line).rect().bottom() <= local.y())
+        ++line;
+    return laidOut.toText(lines.lineAt(line).xToCursor(local.x()));
 }
 
 bool FittingLabel::event(QEvent *event)
