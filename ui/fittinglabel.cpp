@@ -183,8 +183,8 @@ private:
     }
 
     // Qt elides at whole characters: the drawn text is a head of the text, an
-    // ellipsis and a tail of it.
-    static std::optional<std::pair<int, int>> elisionOf(const QString &full, const QString &shown)
+    // ellipsis and a tail of it (only an ellipsis when the area is too narrow).
+    static std::pair<int, int> elisionOf(const QString &full, const QString &shown)
     {
         const QChar ellipsis(0x2026);
         for (qsizetype at = shown.indexOf(ellipsis); at >= 0;

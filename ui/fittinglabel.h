@@ -15,7 +15,7 @@ namespace kanji {
 //   rectangle, lines breaking only at blanks (U+0020 and the ideographic space
 //   U+3000), never between two letters, kanji included. A text that fits at the
 //   design size is drawn at the design size. A text that does not fit even at the
-//   floor (a very long verb typed by the learner) is drawn at the floor, its
+//   floor (a long meaning on the small info line) is drawn at the floor, its
 //   overflow clipped by the rectangle, and the label's tooltip shows it whole.
 // - One line (setOneLine), for a result that stands in a row one line high: the
 //   text is never wrapped. Stepped down as above; one that does not fit on the
@@ -40,14 +40,17 @@ public:
 
     /** Pixel rows at the foot that a neighbour covers: the text keeps out of them. */
     void setCoveredRows(int rows);
-    /** One line, never wrapped: see OneLine above. Off at first. */
+    /** One line, never wrapped: see "One line" above. Off at first. */
     void setOneLine(bool oneLine);
 
     /** Whether the whole text lies within the label's uncovered rectangle. */
     bool textFits() const;
     /** The point size the text is drawn in. */
     double fittedPointSize() const;
-    /** The text as drawn, one entry a line, each with the blanks that end it. */
+    /**
+     * The text as drawn, one entry a line, each with the blanks that end it; on
+     * one line, with the ellipsis when the text is elided.
+     */
     QStringList drawnLines() const;
 
     /** The selected part of the text, and the selection as a whole. */
