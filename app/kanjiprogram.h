@@ -24,6 +24,7 @@ public:
     /** Puts the dictionary window on view. */
     void start();
 
+    const KanjiTable &table() const { return *m_table; }
     DictionaryWindow *dictionaryWindow() const { return m_dictionary.get(); }
     /** Null until the checker window is first shown. */
     CheckerWindow *checkerWindow() const { return m_checker.get(); }

@@ -1,7 +1,11 @@
 #include "startup.h"
 
+#include "designfonts.h"
+#include "dialogs.h"
 #include "dictionarywindow.h"
+#include "encoding.h"
 #include "kanjiprogram.h"
+#include "kanjitable.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,7 +24,30 @@ int showStartError(const QString &text)
     return 1;
 }
 
+// Every letter beyond ASCII that the records' kanji and examples show.
+QString japaneseLetters(const KanjiTable &table)
+{
+    QString letters;
+    for (int record = 1; record <= table.recordCount(); ++record) {
+        for (KanjiField field : { KanjiField::Kanji, KanjiField::Example }) {
+            const QString text = QString::fromStdString(fromShiftJis(table.cell(field, record)));
+            for (QChar letter : text) {
+                if (letter.unicode() > 0x7F && !letters.contains(letter))
+                    letters += letter;
+            }
+        }
+    }
+    return letters;
+}
+
 } // namespace
+
+QString missingJapaneseFontMessage()
+{
+    return QStringLiteral("No font on this system shows Japanese text: every kanji appears "
+                          "as an empty box.\n\nOn Debian, this package brings one:\n"
+                          "apt install fonts-ipafont-gothic");
+}
 
 QString missingShiftJisMessage()
 {
@@ -44,6 +71,8 @@ int runProgram(QApplication &app, bool shiftJisAvailable)
     QObject::connect(
         program.get(), &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     program->start();
+    if (!japaneseFacesShow(japaneseLetters(program->table())))
+        showNotice(program->dictionaryWindow(), missingJapaneseFontMessage());
     return app.exec();
 }
 

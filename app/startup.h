@@ -12,11 +12,16 @@ namespace kanji {
 /** What the error dialog says when this system cannot convert text to Shift-JIS. */
 QString missingShiftJisMessage();
 
+/** What the notice at start says when no installed font shows the table's kanji. */
+QString missingJapaneseFontMessage();
+
 /**
  * Runs the program until Exit and returns its exit status. When
  * `shiftJisAvailable` is false (main() asks the system, see
  * shiftJisConversionAvailable()), or the program cannot be set up, no window is
- * made: an error dialog names the cause and the status is 1.
+ * made: an error dialog names the cause and the status is 1. When no installed
+ * font shows the Japanese letters of the windows, a notice over the dictionary
+ * window says which package brings one, and the program goes on.
  */
 int runProgram(QApplication &app, bool shiftJisAvailable);
 

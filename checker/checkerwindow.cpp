@@ -39,22 +39,23 @@ struct FormRow
     const char *caption;
     int top;
     int boxWidth;
-    int labelWidth;
     int labelHeight;
 };
 
 // One row for each verb form, in form order: Check1..Check10 and Label5..Label14.
+// A result label reaches to the frame's inside, wider than the design's 1215
+// twips, so that a long verb's forms stay on their one line.
 const FormRow FormRows[] = {
-    { "dictionary-form:", 360, 1575, 1215, 255 },
-    { "masu-form:", 720, 1335, 1215, 255 },
-    { "ta-form:", 960, 1095, 1212, 252 },
-    { "te-form:", 1200, 1215, 1212, 252 },
-    { "Imperative form:", 1440, 1815, 1212, 252 },
-    { "Conditional-form:", 1680, 1815, 1212, 252 },
-    { "Volitional form:", 1920, 1455, 1212, 252 },
-    { "nai-form:", 2160, 1335, 1212, 252 },
-    { "Passive-form:", 2400, 1695, 1212, 252 },
-    { "Causative-form:", 2640, 1695, 1212, 252 },
+    { "dictionary-form:", 360, 1575, 255 },
+    { "masu-form:", 720, 1335, 255 },
+    { "ta-form:", 960, 1095, 252 },
+    { "te-form:", 1200, 1215, 252 },
+    { "Imperative form:", 1440, 1815, 252 },
+    { "Conditional-form:", 1680, 1815, 252 },
+    { "Volitional form:", 1920, 1455, 252 },
+    { "nai-form:", 2160, 1335, 252 },
+    { "Passive-form:", 2400, 1695, 252 },
+    { "Causative-form:", 2640, 1695, 252 },
 };
 
 static_assert(std::size(FormRows) == VerbFormCount);
@@ -188,10 +189,15 @@ void CheckerWindow::createFormRows(QWidget *frame)
             twipsRect(120, row.top, row.boxWidth, 255));
         box->setChecked(true);
         // Each result paints its own background, so that it covers what the
-        // result above it might draw into the row they share.
+        // result above it might draw into the row they share. A row is one
+        // line high: a result stays on one line, up to the frame's outline
+        // (its last column of pixels).
         auto *label = new FittingLabel(QString::fromStdString(labelName), frame);
-        place(label, labelName.c_str(), twipsRect(2040, row.top, row.labelWidth, row.labelHeight));
+        QRect geometry = twipsRect(2040, row.top, 0, row.labelHeight);
+        geometry.setRight(frame->width() - 2);
+        place(label, labelName.c_str(), geometry);
         label->setAutoFillBackground(true);
+        label->setOneLine(true);
         label->setTextInteractionFlags(Selectable);
         m_formBoxes[i] = box;
         m_formLabels[i] = label;
@@ -227,9 +233,11 @@ std::string CheckerWindow::getEntryText() const
     return m_expression->text().toStdString();
 }
 
+// Only the paste button sets the expression: a paste, so Ctrl+Z brings back what
+// the learner had typed, even when an empty clipboard emptied the box.
 void CheckerWindow::setEntryText(const std::string &text)
 {
-    m_expression->setWholeText(QString::fromStdString(text));
+    m_expression->replaceText(QString::fromStdString(text));
 }
 
 void CheckerWindow::setCellText(int cell, const std::string &text)

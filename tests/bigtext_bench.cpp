@@ -11,7 +11,9 @@
 
 #include "application.h"
 #include "checkerwindow.h"
+#include "dialogs.h"
 #include "dictionarywindow.h"
+#include "entrybox.h"
 #include "kanjiprogram.h"
 #include "windowdriver.h"
 
@@ -168,6 +170,7 @@ public:
         const auto nothing = [](int) {};
 
         time("Form1 Ctrl+V into Text1", pasteInto(entry1), ctrlV(entry1));
+        timePromptPaste(form1);
         time("Form1 a letter typed into Text1", typeAtEnd(entry1), keyA(entry1));
         time("Form1 Search for the word", nothing, [&] { click(control(form1, "Command2")); });
         time("Form1 Browse Up", nothing, [&] { click(control(form1, "Command7")); });
@@ -215,6 +218,28 @@ public:
     }
 
 private:
+    // A 1 MB paste (a million digits) into the field of the record-number
+    // prompt, shown over the dictionary window as Browse shows it, but without
+    // waiting for an answer.
+    void timePromptPaste(QWidget *form1)
+    {
+        PromptBox prompt(
+            form1, "Sorry, This is the first record. Enter the record number (1 to 320) !");
+        prompt.show();
+        if (!QTest::qWaitForWindowExposed(&prompt))
+            qFatal("the record-number prompt never came on view");
+        EntryBox *field = prompt.field();
+        const QString megabyte(1000000, QChar(u'1'));
+        time(
+            "Form1 Ctrl+V of 1 MB into the record-number prompt",
+            [&](int) {
+                QGuiApplication::clipboard()->setText(megabyte);
+                field->setFocus();
+                field->selectAll();
+            },
+            [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); });
+    }
+
     int m_runs;
     QString m_textA;
     QString m_textB;

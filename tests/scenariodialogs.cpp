@@ -1,8 +1,10 @@
 #include "scenariodialogs.h"
 
+#include "dialogs.h"
+#include "entrybox.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,7 +100,7 @@ void ScenarioDialogs::service()
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         answerNotice(box);
-    } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+    } else if (auto *input = qobject_cast<PromptBox *>(modal)) {
         answerPrompt(input);
     } else {
         noteFault(expectedSaw(
@@ -127,13 +129,13 @@ void ScenarioDialogs::answerNotice(QMessageBox *box)
 }
 
 // With nothing queued the box is cancelled, so the run goes on, and the step fails.
-void ScenarioDialogs::answerPrompt(QInputDialog *dialog)
+void ScenarioDialogs::answerPrompt(PromptBox *dialog)
 {
-    const QString prompt = dialog->labelText();
+    const QString prompt = dialog->prompt();
     m_prompts.push_back({ m_line, prompt });
-    if (!dialog->textValue().isEmpty())
-        noteFault(expectedSaw(
-            "the input box " + quoted(prompt) + " to start empty", quoted(dialog->textValue())));
+    if (!dialog->field()->text().isEmpty())
+        noteFault(expectedSaw("the input box " + quoted(prompt) + " to start empty",
+            quoted(dialog->field()->text())));
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
     QAbstractButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
     QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;

@@ -15,10 +15,11 @@
 #include <optional>
 #include <utility>
 
-class QInputDialog;
 class QMessageBox;
 
 namespace kanji {
+
+class PromptBox;
 
 class ScenarioDialogs final
 {
@@ -54,7 +55,7 @@ private:
         std::deque<Dialog> &dialogs, const QString &kind, const QString &expected);
     void service();
     void answerNotice(QMessageBox *box);
-    void answerPrompt(QInputDialog *dialog);
+    void answerPrompt(PromptBox *dialog);
     void noteFault(const QString &message);
 
     QTimer m_timer;

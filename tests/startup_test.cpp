@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 using namespace kanji;
 
-// The start of the program on a system without Shift-JIS conversion.
+// The start of the program on a system without Shift-JIS conversion, and on one
+// without a font that shows Japanese.
 class StartupTest : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,45 @@ private slots:
         QCOMPARE(icon, QMessageBox::Critical);
         QVERIFY(windowsBeside.isEmpty());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // With no font that shows the kanji (CTest runs this test again with only
+    // the DejaVu fonts installed, and KANJI_TEST_FONTS=latin), one notice names
+    // the package that brings one; either way the dictionary window comes on
+    // view and Exit ends the program with status 0.
+    void missingJapaneseFontIsNamed()
+    {
+        const bool latinOnly = qEnvironmentVariable("KANJI_TEST_FONTS") == "latin";
+        QStringList notices;
+        bool dictionaryShown = false;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                notices << box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == "Form1" && window->isVisible()) {
+                    dictionaryShown = true;
+                    poll.stop();
+                    window->findChild<QPushButton *>("Command1")->click();
+                }
+            }
+        });
+        poll.start();
+
+        const int status = runProgram(*qApp, true);
+
+        QCOMPARE(status, 0);
+        QVERIFY(dictionaryShown);
+        if (latinOnly) {
+            QCOMPARE(notices, QStringList { missingJapaneseFontMessage() });
+            QVERIFY(notices.front().contains("fonts-ipafont-gothic"));
+        } else {
+            QVERIFY2(notices.isEmpty(), qPrintable(notices.join("; ")));
+        }
     }
 };
 

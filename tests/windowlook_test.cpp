@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <map>
@@ -193,6 +194,8 @@ private slots:
     void everyTextStandsOutFromItsBackground();
     void everyResultFitsItsBox();
     void verbResultsStayInTheirRows();
+    void longVerbsStayOnOneLine_data();
+    void longVerbsStayOnOneLine();
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
@@ -425,7 +428,8 @@ void WindowLookTest::verbResultsStayInTheirRows()
     QVERIFY(window);
     auto *frame = findControl(window, "Frame1");
     const QString verbs[] = { QString("日本語").repeated(3), QString("日本語").repeated(12),
-        "ki wo tsukeru ki wo tsukeru ki wo tsukeru" };
+        "ki wo tsukeru ki wo tsukeru ki wo tsukeru", "nihongo wo benkyousuru",
+        "kuruma wo unten suru", "yoroshiku onegai suru", "tsukurinaoshitsuzukeru" };
     for (const QString &verb : verbs) {
         for (int shown = 1; shown <= 10; ++shown) {
             for (int box = 1; box <= 10; ++box) {
@@ -452,6 +456,82 @@ void WindowLookTest::verbResultsStayInTheirRows()
                                    .arg(other->objectName(), label->objectName(), verb)));
             }
         }
+    }
+}
+
+void WindowLookTest::longVerbsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("verb");
+    for (const char *verb : { "nihongo wo benkyousuru", "kuruma wo unten suru",
+             "yoroshiku onegai suru", "tsukurinaoshitsuzukeru", "kangaenaosu", "uketamawaru",
+             "mitsukedasu", "yomihajimeru", "omoitsuzukeru", "hatarakitsuzukeru", "shitsumon suru",
+             "denwa wo kakeru", "shashin wo toru", "ryokou ni iku" })
+        QTest::newRow(verb) << QString(verb);
+    QTest::newRow("right to left") << QString("כתב מכתב ארוך מאוד לחבר");
+    QTest::newRow("as long as the verb box holds") << QString("kaku").repeated(1000);
+}
+
+// Each result row is one line high: every form of a long or many-word verb is
+// one line within its label, whole and at 7.5 pt or more for a verb of up to 17
+// letters; one that cannot be whole even at 6 pt keeps its beginning and its
+// ending on view, and its tooltip and Copy give it whole.
+void WindowLookTest::longVerbsStayOnOneLine()
+{
+    QFETCH(QString, verb);
+    start();
+    QWidget *window = form2();
+    QVERIFY(window);
+    QVERIFY(type(window, "Text2", verb));
+    QVERIFY(click(window, "Command4"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    for (int number = 5; number <= 14; ++number) {
+        auto *label = qobject_cast<FittingLabel *>(
+            findControl(window, qPrintable(QString("Label%1").arg(number))));
+        QVERIFY(label);
+        const QString text = label->text();
+        QVERIFY(!text.isEmpty());
+        const QString where = QString("%1 \"%2\" at %3 pt")
+                                  .arg(label->objectName(), text)
+                                  .arg(label->fittedPointSize());
+        const QStringList lines = label->drawnLines();
+        QVERIFY2(lines.size() == 1, qPrintable(where + QString(" on %1 lines").arg(lines.size())));
+        const QString &line = lines.front();
+        QFont font = label->font();
+        font.setPointSizeF(label->fittedPointSize());
+        const QFontMetricsF metrics(font);
+        QVERIFY2(metrics.horizontalAdvance(line) <= label->width() + 0.5,
+            qPrintable(where + " is wider than its box"));
+        const int covered = label->objectName() == "Label14" ? 0 : 1;
+        QVERIFY2(metrics.height() <= label->height() - covered + 0.5,
+            qPrintable(where + " is higher than its row"));
+        if (verb.size() <= 17) {
+            QVERIFY2(label->textFits(), qPrintable(where + " is not whole"));
+            QVERIFY2(label->fittedPointSize() >= 7.5, qPrintable(where));
+        }
+        if (label->textFits()) {
+            QCOMPARE(line, text);
+            continue;
+        }
+        QCOMPARE(label->fittedPointSize(), 6.0);
+        QVERIFY2(line.contains(QChar(0x2026)) && line.startsWith(text.left(4))
+                && line.endsWith(text.right(4)) && line.size() < text.size(),
+            qPrintable(where + " shows \"" + line + "\""));
+
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &help);
+        QCOMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
+        clipboard->clear();
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), text);
+        // A drag across the ellipsis takes the hidden middle too.
+        const int middle = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, middle));
+        QTest::mouseMove(label, QPoint(label->width() - 1, middle));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
+        QCOMPARE(label->selection(), text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "designfonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace kanji {
@@ -21,6 +22,19 @@ QFont designFont(const char *family, double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+bool japaneseFacesShow(const QString &letters)
+{
+    const QList<uint> codes = letters.toUcs4();
+    for (const char *face : { "MS Gothic", "IMSIMayfield", "Lucida Sans Unicode" }) {
+        const QFontMetrics metrics(designFont(face, 12));
+        for (uint code : codes) {
+            if (!metrics.inFontUcs4(code))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace kanji

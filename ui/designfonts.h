@@ -16,4 +16,11 @@ void installDesignFaces();
 /** A font by its design face, which installDesignFaces() maps to an installed one. */
 QFont designFont(const char *family, double pointSize, bool bold = false);
 
+/**
+ * Whether every design face that shows Japanese text draws each of the letters,
+ * from the face it maps to or from any installed face that Qt falls back to:
+ * false when some letter would be drawn as an empty box.
+ */
+bool japaneseFacesShow(const QString &letters);
+
 } // namespace kanji

@@ -1,7 +1,11 @@
 #include "dialogs.h"
 
-#include <QInputDialog>
+#include "entrybox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace kanji {
 
@@ -20,14 +24,35 @@ void showNotice(QWidget *parent, const QString &text)
 
 QString askText(QWidget *parent, const QString &prompt)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(DialogTitle);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    PromptBox box(parent, prompt);
+    if (box.exec() != QDialog::Accepted)
         return QString();
-    return dialog.textValue();
+    return box.field()->text();
+}
+
+// Laid out as QInputDialog lays out its text input.
+PromptBox::PromptBox(QWidget *parent, const QString &prompt)
+    : QDialog(parent)
+    , m_prompt(new QLabel(prompt, this))
+    , m_field(new EntryBox(this, MaxLength))
+{
+    setWindowTitle(DialogTitle);
+    m_prompt->setTextFormat(Qt::PlainText);
+    m_prompt->setBuddy(m_field);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_field);
+    layout->addWidget(buttons);
+    m_field->setFocus();
+}
+
+QString PromptBox::prompt() const
+{
+    return m_prompt->text();
 }
 
 } // namespace kanji

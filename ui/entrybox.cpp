@@ -48,10 +48,10 @@ public:
 
 } // namespace
 
-EntryBox::EntryBox(QWidget *parent)
+EntryBox::EntryBox(QWidget *parent, int maxLength)
     : QLineEdit(parent)
 {
-    setMaxLength(MaxLength);
+    setMaxLength(maxLength);
     setValidator(new WholeCharacters(this));
     // Typing after an undone paste starts a new history: the paste cannot come back.
     connect(this, &QLineEdit::textEdited, this, [this] { m_afterPaste.reset(); });
@@ -84,28 +84,38 @@ void EntryBox::setWholeText(const QString &text)
 {
     m_beforePaste.reset();
     m_afterPaste.reset();
-    setText(fittingText(text, MaxLength));
+    setText(fittingText(text, maxLength()));
 }
 
-void EntryBox::pasteText()
+void EntryBox::replaceText(const QString &text)
+{
+    if (!isReadOnly())
+        replaceRange(0, static_cast<int>(this->text().size()), text);
+}
+
+void EntryBox::pasteText(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString clip = QGuiApplication::clipboard()->text();
+    const QString clip = QGuiApplication::clipboard()->text(mode);
     if (!clip.isEmpty() || hasSelectedText())
         insertText(clip);
 }
 
-// One layout of the new text, and the old text kept for Undo; the box's own
-// history is cleared by setText(), so it never holds a paste letter by letter.
 void EntryBox::insertText(const QString &inserted)
 {
-    const QString current = text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : start;
+    replaceRange(start, hasSelectedText() ? selectionEnd() : start, inserted);
+}
+
+// One layout of the new text, and the old text kept for Undo; the box's own
+// history is cleared by setText(), so it never holds a paste letter by letter.
+void EntryBox::replaceRange(int start, int end, const QString &inserted)
+{
+    const QString current = text();
     const QString head = current.left(start);
     const QString tail = current.mid(end);
-    const QString piece = fittingText(inserted, MaxLength - head.size() - tail.size());
+    const QString piece = fittingText(inserted, maxLength() - head.size() - tail.size());
     if (piece.isEmpty() && start == end)
         return;
     m_beforePaste = Snapshot { current, cursorPosition() };
@@ -134,48 +144,70 @@ bool EntryBox::canRedoPaste() const
     return m_afterPaste && !isRedoAvailable() && !isReadOnly();
 }
 
+void EntryBox::undoStep()
+{
+    if (canUndoPaste())
+        restore(m_beforePaste, m_afterPaste);
+    else
+        undo();
+}
+
+void EntryBox::redoStep()
+{
+    if (canRedoPaste())
+        restore(m_afterPaste, m_beforePaste);
+    else
+        redo();
+}
+
 void EntryBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         pasteText();
         event->accept();
     } else if (event->matches(QKeySequence::Undo) && canUndoPaste()) {
-        restore(m_beforePaste, m_afterPaste);
+        undoStep();
         event->accept();
     } else if (event->matches(QKeySequence::Redo) && canRedoPaste()) {
-        restore(m_afterPaste, m_beforePaste);
+        redoStep();
         event->accept();
     } else {
         QLineEdit::keyPressEvent(event);
     }
 }
 
+// The entries of QLineEdit's own menu, made from the box's own steps: its paste,
+// and its undo and redo that know a paste as one step.
 void EntryBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto rewire = [this](QAction *action, auto slot) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
+    const bool editable = !isReadOnly();
+    const bool shown = echoMode() == QLineEdit::Normal;
+    const auto add = [this, menu](const QString &caption, const char *name,
+                         QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
     };
-    for (QAction *action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-paste")) {
-            rewire(action, [this] { pasteText(); });
-        } else if (name == QLatin1String("edit-undo") && canUndoPaste()) {
-            action->setEnabled(true);
-            rewire(action, [this] {
-                if (canUndoPaste())
-                    restore(m_beforePaste, m_afterPaste);
-            });
-        } else if (name == QLatin1String("edit-redo") && canRedoPaste()) {
-            action->setEnabled(true);
-            rewire(action, [this] {
-                if (canRedoPaste())
-                    restore(m_afterPaste, m_beforePaste);
-            });
-        }
-    }
+    add(tr("&Undo"), "edit-undo", QKeySequence::Undo,
+        editable && (isUndoAvailable() || canUndoPaste()), [this] { undoStep(); });
+    add(tr("&Redo"), "edit-redo", QKeySequence::Redo,
+        editable && (isRedoAvailable() || canRedoPaste()), [this] { redoStep(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && shown && hasSelectedText(),
+        [this] { cut(); });
+    add(tr("&Copy"), "edit-copy", QKeySequence::Copy, shown && hasSelectedText(),
+        [this] { copy(); });
+    add(tr("&Paste"), "edit-paste", QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { pasteText(); });
+    add(tr("Delete"), "edit-delete", QKeySequence::Delete, editable && hasSelectedText(),
+        [this] { del(); });
+    menu->addSeparator();
+    add(tr("Select All"), "select-all", QKeySequence::SelectAll,
+        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
     menu->popup(event->globalPos());
 }
 
@@ -185,7 +217,7 @@ void EntryBox::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
         deselect();
-        insertText(clipboard->text(QClipboard::Selection));
+        pasteText(QClipboard::Selection);
         event->accept();
         return;
     }

@@ -1,35 +1,42 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
 
 namespace kanji {
 
-// A single-line text box that holds at most MaxLength UTF-16 units and never cuts
-// a character in half.
+// A single-line text box that holds at most maxLength() UTF-16 units (MaxLength
+// unless told) and never cuts a character in half.
 //
 // A longer paste or program-set text is cut at the last whole character (grapheme)
 // that fits. Every action stays quick: the box lays out its whole text at each
 // change, about a microsecond a letter, so the limit keeps that within a frame.
 //
-// A paste (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop)
-// replaces the text in one step that keeps only the text before it, not one undo
-// step for each letter: Undo takes the paste back and Redo puts it in again, and
-// memory stays flat however many pastes the learner makes.
+// Every paste (Ctrl+V, Shift+Insert, "Paste" in the box's context menu, the middle
+// button, a drop) goes through the box's own paste: the same cut, and one step
+// that keeps only the text before it, not one undo step for each letter. Undo
+// (Ctrl+Z or the menu's "Undo") takes the paste back and Redo puts it in again,
+// and memory stays flat however many pastes the learner makes. The context menu
+// is the box's own, made of these steps; Qt's standard menu would paste and undo
+// past them.
 class EntryBox final : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr int MaxLength = 4000;
 
-    explicit EntryBox(QWidget *parent);
+    explicit EntryBox(QWidget *parent, int maxLength = MaxLength);
 
     /** Replaces the whole text, cut to fit; the learner's undo steps end here. */
     void setWholeText(const QString &text);
 
+    /** Replaces the whole text as a paste does: cut to fit, one undo step. */
+    void replaceText(const QString &text);
+
     /** Pastes the clipboard's text over the selection, as Ctrl+V does. */
-    void pasteText();
+    void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
 
     /** The text cut at the last character boundary within room UTF-16 units. */
     static QString fittingText(const QString &text, qsizetype room);
@@ -48,9 +55,12 @@ private:
     };
 
     void insertText(const QString &inserted);
+    void replaceRange(int start, int end, const QString &inserted);
     void restore(std::optional<Snapshot> &from, std::optional<Snapshot> &keep);
     bool canUndoPaste() const;
     bool canRedoPaste() const;
+    void undoStep();
+    void redoStep();
 
     // The text before the last paste, and after it once that paste is undone.
     std::optional<Snapshot> m_beforePaste;

@@ -9,6 +9,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace kanji {
@@ -54,53 +56,145 @@ std::vector<Span> breakAtBlanks(
     return lines;
 }
 
+// What the layout draws for the text: control characters and Qt's own line and
+// paragraph separators as blanks, as QLineEdit shows them, so that only the
+// label's own breaks end a line.
+QString printable(QString text)
+{
+    for (QChar &c : text) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
-// One QTextLayout a line: a layout of its own breaks a line only where told.
+// The text as drawn: one QTextLayout for all its lines. Qt's own line breaking
+// cannot serve: QLabel's word wrap (like QTextOption's) breaks between two kanji,
+// and QTextLine::setNumColumns() counts glyphs, not characters, so a ligature
+// ("fi") or an emoji would move the break. Each line but the last ends in a
+// blank; the layout's copy of the text has a line separator in place of that
+// blank, so the lines break there and nowhere else.
+//
+// On one line, a text too wide even at the floor is drawn as its head, an
+// ellipsis and its tail; positions in the label's text map to the drawn text
+// and back, so that a selection across the ellipsis takes the hidden middle too.
 struct FittingLabel::Layout
 {
-    struct Line
-    {
-        int first = 0; // in the label's text
-        std::unique_ptr<QTextLayout> layout;
-    };
-
     QString text;
     QSize area;
     double pointSize = 0;
     bool fits = false;
-    std::vector<Line> lines;
+    QTextLayout layout;
     QStringList drawn;
+    // Set when the drawn line is text.left(head) + "…" + text.right(tail).
+    std::optional<std::pair<int, int>> elision;
 
-    // Lays the text out in the font; whether it fits the area.
+    // Lays the text out in the font, broken at blanks; whether it fits the area.
     bool build(const QString &full, const QFont &font, int maxCharacters)
     {
         const QFontMetricsF metrics(font);
         const int maxLines = std::max(1, static_cast<int>(area.height() / metrics.height()) + 1);
-        const QString shown = full.left(maxCharacters);
-        const std::vector<Span> spans = breakAtBlanks(shown, metrics, area.width(), maxLines);
+        const std::vector<Span> spans
+            = breakAtBlanks(full.left(maxCharacters), metrics, area.width(), maxLines);
         const int laidOut = spans.empty() ? 0 : spans.back().first + spans.back().second;
+        QString broken = printable(full.left(laidOut));
+        drawn.clear();
+        for (const auto &[first, length] : spans) {
+            drawn.append(full.mid(first, length));
+            if (first + length < laidOut)
+                broken[first + length - 1] = QChar::LineSeparator;
+        }
+        const bool within = lay(broken, font);
+        fits = within && laidOut == full.size();
+        return fits;
+    }
+
+    // Lays the text out in the font on one line, which at the floor holds the
+    // text's head and tail when it cannot hold it all; whether it fits the area.
+    // Only what the line can show is laid out: a text longer than maxCharacters
+    // cannot fit, and only its first and last maxCharacters can be on view.
+    bool buildOneLine(const QString &full, const QFont &font, bool atFloor, int maxCharacters)
+    {
+        drawn = QStringList { full };
+        elision.reset();
+        fits = full.size() <= maxCharacters && lay(printable(full), font);
+        if (fits || !atFloor)
+            return fits;
+        const QString ends = full.size() / 2 <= maxCharacters
+            ? full
+            : full.left(maxCharacters) + full.right(maxCharacters);
+        // Qt's measure for eliding can be a fraction of a pixel below the
+        // layout's: a pixel less until the text is elided.
+        QString shown = ends;
+        for (int width = area.width(); shown == ends && width > 0; --width)
+            shown = QFontMetricsF(font).elidedText(ends, Qt::ElideMiddle, width);
+        elision = elisionOf(full, shown);
+        drawn = QStringList { shown };
+        lay(printable(shown), font);
+        return fits;
+    }
+
+    // Where a position of the label's text stands in the drawn text; one within
+    // the elided middle stands before the ellipsis, or after it for an end.
+    int toDrawn(int position, bool end) const
+    {
+        if (!elision || position <= elision->first)
+            return position;
+        const int tailStart = static_cast<int>(text.size()) - elision->second;
+        if (position < tailStart)
+            return elision->first + (end ? 1 : 0);
+        return elision->first + 1 + position - tailStart;
+    }
+
+    int toText(int drawnPosition) const
+    {
+        if (!elision || drawnPosition <= elision->first)
+            return drawnPosition;
+        return static_cast<int>(text.size()) - elision->second + drawnPosition - elision->first - 1;
+    }
+
+private:
+    // The lines of the layout text, one below the other; whether they fit the area.
+    bool lay(const QString &layoutText, const QFont &font)
+    {
+        layout.setText(layoutText);
+        layout.setFont(font);
+        layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
-        lines.clear();
-        drawn.clear();
-        fits = laidOut == full.size();
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool within = true;
         qreal y = 0;
-        for (const auto &[first, length] : spans) {
-            auto layout = std::make_unique<QTextLayout>(full.mid(first, length), font);
-            layout->setTextOption(option);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            QTextLine line = layout->createLine();
-            line.setPosition(QPointF(0, y));
-            layout->endLayout();
-            y += line.height();
-            fits = fits && line.naturalTextWidth() <= area.width();
-            drawn.append(layout->text());
-            lines.push_back({ first, std::move(layout) });
+        if (!layoutText.isEmpty()) {
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                // No width: the line is left-aligned whatever its direction.
+                line.setNumColumns(std::numeric_limits<int>::max());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                within = within && line.naturalTextWidth() <= area.width();
+            }
         }
-        fits = fits && y <= area.height();
-        return fits;
+        layout.endLayout();
+        return within && y <= area.height();
+    }
+
+    // Qt elides at whole characters: the drawn text is a head of the text, an
+    // ellipsis and a tail of it (only an ellipsis when the area is too narrow).
+    static std::pair<int, int> elisionOf(const QString &full, const QString &shown)
+    {
+        const QChar ellipsis(0x2026);
+        for (qsizetype at = shown.indexOf(ellipsis); at >= 0;
+             at = shown.indexOf(ellipsis, at + 1)) {
+            const qsizetype tail = shown.size() - at - 1;
+            if (full.startsWith(QStringView(shown).left(at))
+                && full.endsWith(QStringView(shown).right(tail)))
+                return std::pair { static_cast<int>(at), static_cast<int>(tail) };
+        }
+        return std::pair { 0, 0 };
     }
 };
 
@@ -120,6 +214,13 @@ void FittingLabel::setCoveredRows(int rows)
     update();
 }
 
+void FittingLabel::setOneLine(bool oneLine)
+{
+    m_oneLine = oneLine;
+    m_layout.reset();
+    update();
+}
+
 QRect FittingLabel::textRect() const
 {
     return contentsRect().adjusted(0, 0, 0, -m_coveredRows);
@@ -131,10 +232,6 @@ const FittingLabel::Layout &FittingLabel::layout() const
     const QSize area = textRect().size();
     if (m_layout && m_layout->text == full && m_layout->area == area)
         return *m_layout;
-    if (!m_layout || m_layout->text != full) {
-        m_anchor = 0;
-        m_cursor = 0;
-    }
     m_layout = std::make_unique<Layout>();
     m_layout->text = full;
     m_layout->area = area;
@@ -156,7 +253,10 @@ const FittingLabel::Layout &FittingLabel::layout() const
     for (;;) {
         fitted.setPointSizeF(size);
         m_layout->pointSize = size;
-        if (m_layout->build(full, fitted, maxCharacters) || size <= floor)
+        const bool fits = m_oneLine
+            ? m_layout->buildOneLine(full, fitted, size <= floor, maxCharacters)
+            : m_layout->build(full, fitted, maxCharacters);
+        if (fits || size <= floor)
             break;
         size = std::max(floor, size - PointStep);
     }
@@ -178,16 +278,22 @@ QStringList FittingLabel::drawnLines() const
     return layout().drawn;
 }
 
+// A selection belongs to the text it was made in: a new text has none.
+std::pair<int, int> FittingLabel::selectedRange() const
+{
+    if (m_selection.text != text())
+        return { 0, 0 };
+    return { m_selection.anchor, m_selection.cursor };
+}
+
 QString FittingLabel::selection() const
 {
-    layout();
-    const int first = std::min(m_anchor, m_cursor);
-    return text().mid(first, std::abs(m_cursor - m_anchor));
+    const auto [anchor, cursor] = selectedRange();
+    return text().mid(std::min(anchor, cursor), std::abs(cursor - anchor));
 }
 
 void FittingLabel::selectAll()
 {
-    layout();
     select(0, static_cast<int>(text().size()));
 }
 
@@ -201,8 +307,7 @@ void FittingLabel::copy() const
 void FittingLabel::select(int anchor, int cursor)
 {
     const int count = static_cast<int>(text().size());
-    m_anchor = std::clamp(anchor, 0, count);
-    m_cursor = std::clamp(cursor, 0, count);
+    m_selection = { text(), std::clamp(anchor, 0, count), std::clamp(cursor, 0, count) };
     update();
 }
 
@@ -219,14 +324,14 @@ bool FittingLabel::selectableByKeyboard() const
 int FittingLabel::positionAt(const QPoint &point) const
 {
     const Layout &laidOut = layout();
+    const QTextLayout &lines = laidOut.layout;
+    if (lines.lineCount() == 0)
+        return 0;
     const QPointF local = point - textRect().topLeft();
-    for (size_t i = 0; i < laidOut.lines.size(); ++i) {
-        const Layout::Line &line = laidOut.lines[i];
-        const QTextLine drawn = line.layout->lineAt(0);
-        if (local.y() < drawn.y() + drawn.height() || i + 1 == laidOut.lines.size())
-            return line.first + drawn.xToCursor(local.x());
-    }
-    return 0;
+    int line = 0;
+    while (line + 1 < lines.lineCount() && lines.lineAt(line).rect().bottom() <= local.y())
+        ++line;
+    return laidOut.toText(lines.lineAt(line).xToCursor(local.x()));
 }
 
 bool FittingLabel::event(QEvent *event)
@@ -266,23 +371,19 @@ void FittingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
-    const int first = std::min(m_anchor, m_cursor);
-    const int last = std::max(m_anchor, m_cursor);
-    for (const Layout::Line &line : laidOut.lines) {
-        QList<QTextLayout::FormatRange> selections;
-        const int start = std::max(first, line.first) - line.first;
-        const int end = std::min(last, line.first + static_cast<int>(line.layout->text().size()))
-            - line.first;
-        if (end > start) {
-            QTextLayout::FormatRange range;
-            range.start = start;
-            range.length = end - start;
-            range.format.setBackground(palette().brush(QPalette::Highlight));
-            range.format.setForeground(palette().brush(QPalette::HighlightedText));
-            selections.append(range);
-        }
-        line.layout->draw(&painter, area.topLeft(), selections);
+    const auto [anchor, cursor] = selectedRange();
+    const int start = laidOut.toDrawn(std::min(anchor, cursor), false);
+    const int end = laidOut.toDrawn(std::max(anchor, cursor), true);
+    QList<QTextLayout::FormatRange> selections;
+    if (end > start) {
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = end - start;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(range);
     }
+    laidOut.layout.draw(&painter, area.topLeft(), selections);
 }
 
 void FittingLabel::mousePressEvent(QMouseEvent *event)
@@ -292,7 +393,8 @@ void FittingLabel::mousePressEvent(QMouseEvent *event)
         return;
     }
     const int position = positionAt(event->position().toPoint());
-    select(event->modifiers().testFlag(Qt::ShiftModifier) ? m_anchor : position, position);
+    const int anchor = selectedRange().first;
+    select(event->modifiers().testFlag(Qt::ShiftModifier) ? anchor : position, position);
 }
 
 void FittingLabel::mouseMoveEvent(QMouseEvent *event)
@@ -301,7 +403,7 @@ void FittingLabel::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    select(m_anchor, positionAt(event->position().toPoint()));
+    select(selectedRange().first, positionAt(event->position().toPoint()));
 }
 
 void FittingLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -311,7 +413,7 @@ void FittingLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && m_anchor != m_cursor)
+    if (clipboard->supportsSelection() && !selection().isEmpty())
         clipboard->setText(selection(), QClipboard::Selection);
 }
 
@@ -336,26 +438,27 @@ void FittingLabel::keyPressEvent(QKeyEvent *event)
     const bool byMouse = selectableByMouse();
     const bool byKeyboard = selectableByKeyboard();
     const int end = static_cast<int>(text().size());
+    const auto [anchor, cursor] = selectedRange();
     if ((byMouse || byKeyboard) && event->matches(QKeySequence::Copy))
         copy();
     else if ((byMouse || byKeyboard) && event->matches(QKeySequence::SelectAll))
         selectAll();
     else if (byKeyboard && event->matches(QKeySequence::SelectNextChar))
-        select(m_anchor, m_cursor + 1);
+        select(anchor, cursor + 1);
     else if (byKeyboard && event->matches(QKeySequence::SelectPreviousChar))
-        select(m_anchor, m_cursor - 1);
+        select(anchor, cursor - 1);
     else if (byKeyboard
         && (event->matches(QKeySequence::SelectStartOfLine)
             || event->matches(QKeySequence::SelectStartOfDocument)))
-        select(m_anchor, 0);
+        select(anchor, 0);
     else if (byKeyboard
         && (event->matches(QKeySequence::SelectEndOfLine)
             || event->matches(QKeySequence::SelectEndOfDocument)))
-        select(m_anchor, end);
+        select(anchor, end);
     else if (byKeyboard && event->matches(QKeySequence::MoveToNextChar))
-        select(m_cursor + 1, m_cursor + 1);
+        select(cursor + 1, cursor + 1);
     else if (byKeyboard && event->matches(QKeySequence::MoveToPreviousChar))
-        select(m_cursor - 1, m_cursor - 1);
+        select(cursor - 1, cursor - 1);
     else
         event->ignore();
 }
@@ -372,7 +475,7 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu->addAction(tr("&Copy"));
     copyAction->setObjectName("edit-copy");
     copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setEnabled(m_anchor != m_cursor);
+    copyAction->setEnabled(!selection().isEmpty());
     connect(copyAction, &QAction::triggered, this, [this] { copy(); });
     menu->addSeparator();
     QAction *allAction = menu->addAction(tr("Select All"));

@@ -3,9 +3,7 @@
 #include <QLabel>
 
 #include <memory>
-#include <vector>
-
-class QTextLayout;
+#include <utility>
 
 namespace kanji {
 
@@ -17,14 +15,19 @@ namespace kanji {
 //   rectangle, lines breaking only at blanks (U+0020 and the ideographic space
 //   U+3000), never between two letters, kanji included. A text that fits at the
 //   design size is drawn at the design size. A text that does not fit even at the
-//   floor (a very long verb typed by the learner) is drawn at the floor, its
+//   floor (a long meaning on the small info line) is drawn at the floor, its
 //   overflow clipped by the rectangle, and the label's tooltip shows it whole.
+// - One line (setOneLine), for a result that stands in a row one line high: the
+//   text is never wrapped. Stepped down as above; one that does not fit on the
+//   line even at the floor is drawn at the floor as its beginning, an ellipsis
+//   and its ending ("nihongo wo…surimasu"), and its tooltip shows it whole.
 // - Selection. With Qt::TextSelectableByMouse the learner selects with the
 //   mouse (drag; a double click takes a word); with Qt::TextSelectableByKeyboard,
 //   once the label has the focus (by a click only: it stays out of the Tab chain),
 //   with Ctrl+A and Shift with the arrow, Home and End keys. Ctrl+C and the
 //   context menu's "Copy" copy the selected part of the text as it is, whatever
-//   the lines it is drawn on.
+//   the lines it is drawn on; a selection across the ellipsis takes the hidden
+//   middle too.
 class FittingLabel final : public QLabel
 {
     Q_OBJECT
@@ -37,12 +40,17 @@ public:
 
     /** Pixel rows at the foot that a neighbour covers: the text keeps out of them. */
     void setCoveredRows(int rows);
+    /** One line, never wrapped: see "One line" above. Off at first. */
+    void setOneLine(bool oneLine);
 
     /** Whether the whole text lies within the label's uncovered rectangle. */
     bool textFits() const;
     /** The point size the text is drawn in. */
     double fittedPointSize() const;
-    /** The text as drawn, one entry a line, each with the blanks that end it. */
+    /**
+     * The text as drawn, one entry a line, each with the blanks that end it; on
+     * one line, with the ellipsis when the text is elided.
+     */
     QStringList drawnLines() const;
 
     /** The selected part of the text, and the selection as a whole. */
@@ -68,16 +76,23 @@ private:
 
     const Layout &layout() const;
     QRect textRect() const;
+    std::pair<int, int> selectedRange() const;
     int positionAt(const QPoint &point) const;
     bool selectableByMouse() const;
     bool selectableByKeyboard() const;
     void select(int anchor, int cursor);
 
-    mutable std::unique_ptr<Layout> m_layout;
+    struct Selection
+    {
+        QString text; // the text it was made in
+        int anchor = 0; // where it began
+        int cursor = 0; // where it ends
+    };
+
+    mutable std::unique_ptr<Layout> m_layout; // made again for a new text or size
     int m_coveredRows = 0;
-    // The selection: where it began and where it ends; a new text clears it.
-    mutable int m_anchor = 0;
-    mutable int m_cursor = 0;
+    bool m_oneLine = false;
+    Selection m_selection;
 };
 
 } // namespace kanji
