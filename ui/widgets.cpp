@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "accessibility.h"
+
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -9,9 +11,10 @@ namespace kanji {
 WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
-    // No button answers to Enter.
+    // No button answers to Enter or Escape, on any desktop: only Space presses it.
     setAutoDefault(false);
     setDefault(false);
+    pressOnlyWithSpace(this);
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
