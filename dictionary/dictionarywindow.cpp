@@ -209,6 +209,7 @@ void DictionaryWindow::connectButtons()
     const auto clicked = [this](QPushButton *button, auto slot) {
         connect(button, &QPushButton::clicked, this, [this, slot] {
             m_changed.clear();
+            m_hidden.clear();
             slot();
             announceChanges();
         });
@@ -271,17 +272,16 @@ void DictionaryWindow::announceChanges()
     for (E element : { E::KanjiSlot, E::NumberSlot, E::LevelSlot, E::AnswerSlot, E::OnyomiSlot,
              E::ExampleSlot }) {
         QWidget *slot = m_elements.at(element);
-        if (m_changed.count(element) && slot->isVisibleTo(centralWidget())) {
-            const QString name = resultName(slot);
-            if (!name.isEmpty())
-                parts.append(name);
-        }
+        const auto *label = qobject_cast<const QLabel *>(slot);
+        if (m_changed.count(element) && slot->isVisibleTo(centralWidget())
+            && !label->text().trimmed().isEmpty())
+            parts.append(resultName(slot));
     }
     if (m_changed.count(E::EntryCaption))
         parts.append(c.entryCaption->text());
     if (m_changed.count(E::AnswerCaption) && c.answerSlot->isVisibleTo(centralWidget()))
         parts.append(c.answerCaption->text());
-    if (m_changed.count(E::OnyomiSlot) && c.onyomiSlot->isHidden())
+    if (m_hidden.count(E::OnyomiSlot))
         parts.append(c.readings->text() + ": hidden");
     m_announcer->announce(parts.join(". "));
 }
@@ -310,13 +310,18 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
 {
     const QString value = QString::fromStdString(text);
     QWidget *widget = m_elements.at(element);
+    // A result is told however it came (the same record found again too), a
+    // caption only when it reads otherwise.
+    const bool caption
+        = element == DictionaryElement::EntryCaption || element == DictionaryElement::AnswerCaption;
+    if (!caption || qobject_cast<QLabel *>(widget)->text() != value)
+        m_changed.insert(element);
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(value);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(value);
     else
         m_controls.entry->setWholeText(value);
-    m_changed.insert(element);
     // A caption renames what it names: the entry box, or the answer.
     if (element == DictionaryElement::EntryCaption)
         resultChanged(m_controls.entry);
@@ -336,6 +341,8 @@ void DictionaryWindow::setShown(DictionaryElement element, bool shown)
     QWidget *widget = m_elements.at(element);
     widget->setVisible(shown);
     m_changed.insert(element);
+    if (!shown)
+        m_hidden.insert(element);
     resultChanged(widget);
     if (element == DictionaryElement::OnyomiSlot)
         setShownState(m_controls.readings, shown);

@@ -92,6 +92,7 @@ private:
     std::map<DictionaryElement, QWidget *> m_elements;
     // What the button being handled changed, for the announcement after it.
     std::set<DictionaryElement> m_changed;
+    std::set<DictionaryElement> m_hidden;
     Announcer *m_announcer = nullptr;
 };
 

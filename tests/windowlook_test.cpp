@@ -195,6 +195,9 @@ private slots:
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
+    void theDesktopThemeIsInForce();
+    void theFocusIsDrawn_data();
+    void theFocusIsDrawn();
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
@@ -312,6 +315,96 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
     QCOMPARE(plainCell, windowBackColor());
     QVERIFY2(contrast(highlighted, plainCell) >= 1.5,
         qPrintable(QString::number(contrast(highlighted, plainCell))));
+    // The highlight's outline stands 3:1 apart from a plain cell, as a change
+    // of state must (its white alone stands 1.78:1 from the light window).
+    QWidget *cell = findControl(form2(), "Label2", 1);
+    const QRect topEdge(cell->mapTo(form2(), QPoint(0, 0)), QSize(cell->width(), 1));
+    const QRect leftEdge(cell->mapTo(form2(), QPoint(0, 0)), QSize(1, cell->height()));
+    for (const QRect &edge : { topEdge, leftEdge }) {
+        const QColor outline = drawnColours(checker, edge).back;
+        QVERIFY2(contrast(outline, plainCell) >= 3.0,
+            qPrintable(QString("outline %1 on %2: %3:1")
+                           .arg(outline.name(), plainCell.name())
+                           .arg(contrast(outline, plainCell), 0, 'f', 2)));
+    }
+}
+
+// Under a desktop theme of its own (KANJI_DESKTOP_THEME_WINDOW names the window
+// colour that the theme's palette must give, so that the theme is known to be
+// in force): GTK's HighContrast and HighContrastInverse through Qt's gtk3
+// platform theme.
+void WindowLookTest::theDesktopThemeIsInForce()
+{
+    const QString expected = qEnvironmentVariable("KANJI_DESKTOP_THEME_WINDOW");
+    if (expected.isEmpty())
+        QSKIP("no desktop theme named");
+    QCOMPARE(m_defaultPalette.color(QPalette::Window).name(), expected);
+}
+
+void WindowLookTest::theFocusIsDrawn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("checker");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Exit at start") << "start" << false << "Command1";
+    QTest::newRow("Search for the word") << "focus" << false << "Command2";
+    QTest::newRow("the word box") << "focus" << false << "Text1";
+    QTest::newRow("Show/hide") << "focus" << false << "Command4";
+    QTest::newRow("Check Expression after Back to Main") << "back" << false << "Command10";
+    QTest::newRow("paste at the checker's first show") << "start" << true << "Command3";
+    QTest::newRow("the expression box") << "focus" << true << "Text1";
+    QTest::newRow("a grid cell") << "grid" << true << "Label2";
+    QTest::newRow("Causative-form check box") << "focus" << true << "Check10";
+    QTest::newRow("RUN") << "focus" << true << "Command4";
+    QTest::newRow("the verb box") << "focus" << true << "Text2";
+}
+
+// The control with the keyboard focus looks otherwise than without it, by at
+// least 3:1 along a ring, from the window's first show and after a switch of
+// windows as after a Tab.
+void WindowLookTest::theFocusIsDrawn()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, checker);
+    QFETCH(QString, control);
+    start();
+    QWidget *window = form1();
+    if (how == "back") {
+        QVERIFY(click(form2(), "Command5"));
+        window = form1();
+    } else if (checker) {
+        window = form2();
+        QVERIFY(window);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focused = findControl(window, control, how == "grid" ? 0 : -1);
+    QVERIFY(focused);
+    if (how == "grid") {
+        QVERIFY(type(window, "Text1", "悪い口"));
+        QVERIFY(click(window, "Command1"));
+        findControl(window, "grid")->setFocus(Qt::TabFocusReason);
+    } else if (how == "focus") {
+        focused->setFocus(Qt::TabFocusReason);
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == focused || (how == "grid" && focus->objectName() == "grid"),
+        qPrintable(focus->objectName()));
+    const QImage withFocus = window->grab().toImage();
+    focus->clearFocus();
+    const QImage without = window->grab().toImage();
+
+    const QRect area(focused->mapTo(window, QPoint(0, 0)), focused->size());
+    const double scale = withFocus.devicePixelRatio();
+    int changed = 0;
+    for (int y = qFloor(area.top() * scale); y < qCeil((area.bottom() + 1) * scale); ++y)
+        for (int x = qFloor(area.left() * scale); x < qCeil((area.right() + 1) * scale); ++x)
+            if (contrast(QColor(withFocus.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
+                ++changed;
+    const int ring = qRound((area.width() + area.height()) * scale);
+    QVERIFY2(changed >= ring,
+        qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
 }
 
 void WindowLookTest::checkFits(FittingLabel *label, const QString &what)

@@ -1,5 +1,8 @@
 #include "accessibility.h"
 
+#include "fittinglabel.h"
+#include "widgets.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -60,6 +63,8 @@ public:
     }
 };
 
+// A button: pressed by its action; one that shows and hides results reads as a
+// toggle, pressed while they are shown.
 class ToggleInterface final : public QAccessibleWidget
 {
 public:
@@ -79,8 +84,11 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = widget()->property(ShownStateProperty).toBool();
+        const QVariant shown = widget()->property(ShownStateProperty);
+        if (shown.isValid()) {
+            state.checkable = true;
+            state.checked = shown.toBool();
+        }
         return state;
     }
 
@@ -114,14 +122,15 @@ QAccessibleInterface *resultFactory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    // By class, not by the properties that name a result or a toggle: Qt may
+    // ask for a control's interface while the window still builds it.
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerInterface(static_cast<Announcer *>(widget));
-    if (widget->property(CaptionProperty).isValid())
+    if (className == QLatin1String(FittingLabel::staticMetaObject.className()))
         return new ResultInterface(widget);
-    if (auto *button = qobject_cast<QAbstractButton *>(widget);
-        button && button->property(ShownStateProperty).isValid())
-        return new ToggleInterface(button);
+    if (className == QLatin1String(WrappingButton::staticMetaObject.className()))
+        return new ToggleInterface(static_cast<QAbstractButton *>(widget));
     return nullptr;
 }
 
@@ -173,7 +182,7 @@ QString resultName(const QWidget *result)
     if (result->isHidden() && staysInView(result))
         return {};
     const auto *label = qobject_cast<const QLabel *>(result);
-    const QString text = label ? label->text() : QString();
+    const QString text = label ? label->text().trimmed() : QString();
     const QWidget *caption = captionOf(result);
     if (!caption)
         return text;
