@@ -519,22 +519,15 @@ void AccessibilityTest::enterAndEscapePressNoButton_data()
 }
 
 // Under a desktop whose buttons take Enter (GTK's: the test runs under it too,
-// KANJI_ENTER_PRESSES_BUTTONS=1, where a plain button shows that Enter presses
-// it), no button or check box of either window answers to Enter or Escape.
+// with KANJI_GTK_KEYS=1, where a plain button shows that Enter presses it), no
+// button or check box of either window answers to Enter or Escape.
 void AccessibilityTest::enterAndEscapePressNoButton()
 {
     QFETCH(bool, checker);
     QFETCH(QString, control);
     QFETCH(int, key);
-    if (qEnvironmentVariableIntValue("KANJI_ENTER_PRESSES_BUTTONS")) {
-        QPushButton plain("plain");
-        plain.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plain));
-        int clicks = 0;
-        connect(&plain, &QPushButton::clicked, this, [&clicks] { ++clicks; });
-        QTest::keyClick(&plain, Qt::Key_Return);
-        QCOMPARE(clicks, 1);
-    }
+    if (qEnvironmentVariableIntValue("KANJI_GTK_KEYS"))
+        QVERIFY(enterPressesAPlainButton());
     QWidget *window = checker ? form2() : form1();
     QVERIFY(window);
     auto *button = qobject_cast<QAbstractButton *>(findControl(window, control));

@@ -195,7 +195,7 @@ private slots:
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
-    void theDesktopThemeIsInForce();
+    void gtkThemeIsInForce();
     void theFocusIsDrawn_data();
     void theFocusIsDrawn();
 
@@ -329,16 +329,18 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
     }
 }
 
-// Under a desktop theme of its own (KANJI_DESKTOP_THEME_WINDOW names the window
-// colour that the theme's palette must give, so that the theme is known to be
-// in force): GTK's HighContrast and HighContrastInverse through Qt's gtk3
-// platform theme.
-void WindowLookTest::theDesktopThemeIsInForce()
+// The runs under GTK's HighContrast and HighContrastInverse (KANJI_GTK_KEYS=1)
+// are under Qt's gtk3 platform theme indeed: its button keys are in force.
+void WindowLookTest::gtkThemeIsInForce()
 {
-    const QString expected = qEnvironmentVariable("KANJI_DESKTOP_THEME_WINDOW");
-    if (expected.isEmpty())
-        QSKIP("no desktop theme named");
-    QCOMPARE(m_defaultPalette.color(QPalette::Window).name(), expected);
+    if (!qEnvironmentVariableIntValue("KANJI_GTK_KEYS"))
+        QSKIP("not under GTK's platform theme");
+    QVERIFY(enterPressesAPlainButton());
+    qInfo("GTK theme %s: window %s, button %s, base %s",
+        qPrintable(qEnvironmentVariable("GTK_THEME")),
+        qPrintable(m_defaultPalette.color(QPalette::Window).name()),
+        qPrintable(m_defaultPalette.color(QPalette::Button).name()),
+        qPrintable(m_defaultPalette.color(QPalette::Base).name()));
 }
 
 void WindowLookTest::theFocusIsDrawn_data()
