@@ -316,7 +316,17 @@ void CellGrid::focusInEvent(QFocusEvent *event)
         cell = m_grid.cellAfterMove(-1, Move::First);
     else if (m_grid.letter(cell + 1).empty())
         cell = m_grid.cellAfterMove(cell, Move::Previous);
-    setCurrentCell(cell);
+    m_current = cell;
+    showFocus();
+    // The grid's own focus is told after this handler: the cell's comes after
+    // it, so that a screen reader ends on the cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && m_current >= 0)
+                notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent *event)

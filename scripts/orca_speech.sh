@@ -3,8 +3,9 @@
 # prints what it speaks after each action, done by keyboard alone (xdotool keys)
 # on an Xvfb display of its own with a session bus and the accessibility bus:
 #
-#   search "bad", Show/hide, Check Expression, a conjugation of "taberu",
-#   a paste of "悪い口", the split, the third letter picked in the grid
+#   search "bad", Show/hide (and Orca's screen review of the line there),
+#   Check Expression, a conjugation of "taberu", a paste of "悪い口", the split,
+#   the third letter picked in the grid
 #
 # Orca's own debug log gives the speech ("SPEECH OUTPUT" lines); nothing is
 # heard. It takes about a minute, so it runs on demand, not in the test command.
@@ -62,7 +63,8 @@ pids+=($!)
 wait_for "the speech server did not start" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
 orca --replace --user-prefs "$work/prefs" --debug-file "$log" >/dev/null 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
 wait_for "Orca did not start" grep -q 'SPEECH OUTPUT' "$log"
 
 # The clipboard that the paste takes, held by xclip.
@@ -74,62 +76,66 @@ pids+=($!)
 
 window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
 
-# Waits until Orca's log has stood still for two seconds, then prints what it
-# said since the last mark.
-mark=0
-speech() {
-    local size=-1
-    local end=$((SECONDS + Deadline))
-    while [ "$(wc -c <"$log")" != "$size" ] && [ "$SECONDS" -lt "$end" ]; do
-        size=$(wc -c <"$log")
-        sleep 2
-    done
-    echo "== $1"
-    tail -c +"$((mark + 1))" "$log" | grep -a "SPEECH OUTPUT" \
-        | sed -e "s/^.*SPEECH OUTPUT: /   /" -e "s/ *{'established.*//" || true
-    mark=$(wc -c <"$log")
+# Each step notes the time before its keys; Orca's log lines carry their own
+# times, so that each line goes with the step it followed. Orca is given two
+# seconds a step to speak.
+labels=()
+marks=()
+step() {
+    labels+=("$1")
+    marks+=("$(date +%H:%M:%S.%6N)")
+    shift
+    "$@"
+    sleep 2
 }
-
 keys() { xdotool key --delay 150 "$@"; }
+typed() { xdotool type --delay 100 "$1"; }
 
 wait_for "the dictionary window did not come on view" window_of "Online Kanji Learning Program"
-xdotool windowfocus --sync "$(window_of "Online Kanji Learning Program")"
-speech "start (focus on Exit)"
-
-keys Tab Tab
-xdotool type --delay 100 "bad"
-keys shift+Tab
-speech "typed bad, on Search"
-keys space
-speech "Search for the word (Space)"
-
-keys Tab Tab
-speech "on Show/hide"
-keys space
-speech "Show/hide Onyomi, Kunyomi, Example (Space)"
-
-keys Tab Tab Tab Tab Tab
-keys space
+step "start (the focus on Exit)" \
+    xdotool windowfocus --sync "$(window_of "Online Kanji Learning Program")"
+step "Tab, Tab: the word box" keys Tab Tab
+step "typed bad" typed "bad"
+step "Shift+Tab: Search for the word" keys shift+Tab
+step "Space on Search for the word" keys space
+step "Tab, Tab: Show/hide" keys Tab Tab
+step "Space on Show/hide Onyomi, Kunyomi, Example" keys space
+step "keypad 8: Orca's screen review of the current line" keys KP_Up
+step "keypad 9: the next line" keys KP_Page_Up
+step "keypad 9: the next line" keys KP_Page_Up
+step "Space on Show/hide again" keys space
+step "Tab to Check Expression, Space" keys Tab Tab Tab Tab Tab space
 wait_for "the checker window did not come on view" window_of "Tamsfield University, Japan"
-xdotool windowfocus --sync "$(window_of "Tamsfield University, Japan")"
-speech "Check Expression (Space): the checker window"
+step "the checker window (the focus on or Paste from other source)" \
+    xdotool windowfocus --sync "$(window_of "Tamsfield University, Japan")"
+step "Shift+Tab, Shift+Tab: the verb box" keys shift+Tab shift+Tab
+step "typed taberu" typed "taberu"
+step "Shift+Tab: RUN" keys shift+Tab
+step "Space on RUN: the conjugation" keys space
+step "Tab, Tab, Tab: or Paste from other source" keys Tab Tab Tab
+step "Space on or Paste from other source" keys space
+step "Tab: RUN and click on any kanji below:" keys Tab
+step "Space on RUN and click on any kanji below: the split" keys space
+step "Tab: the grid" keys Tab
+step "Right, Right: the third letter" keys Right Right
+step "Space on the third letter" keys space
 
-keys shift+Tab shift+Tab
-xdotool type --delay 100 "taberu"
-keys shift+Tab
-speech "typed taberu, on RUN"
-keys space
-speech "RUN (Space): the conjugation"
-
-keys Tab Tab Tab
-speech "on or Paste from other source"
-keys space
-speech "paste (Space)"
-keys Tab space
-speech "RUN and click on any kanji below: (Space): the split"
-keys Tab
-speech "Tab after the split"
-keys Right Right
-speech "Right, Right"
-keys space
-speech "Space on the third letter"
+# Orca writes its whole log when it ends.
+kill -TERM "$orca_pid"
+wait "$orca_pid" 2>/dev/null || true
+marks+=("99")
+grep -a "SPEECH OUTPUT" "$log" | sed -e "s/ *{'established.*//" | {
+    section=-1
+    while IFS= read -r line; do
+        when=${line%% *}
+        while [ "$section" -lt $((${#labels[@]} - 1)) ] && [[ ! "$when" < "${marks[$((section + 1))]}" ]]; do
+            section=$((section + 1))
+            echo "== ${labels[$section]}"
+        done
+        [ "$section" -ge 0 ] && echo "   ${line#*SPEECH OUTPUT: }"
+    done
+    while [ "$section" -lt $((${#labels[@]} - 1)) ]; do
+        section=$((section + 1))
+        echo "== ${labels[$section]}"
+    done
+}

@@ -36,6 +36,20 @@ QString nameOf(QWidget *widget)
     return iface ? iface->text(QAccessible::Name) : QString("(none)");
 }
 
+// What a screen reader says of a control: the names of the labels it is
+// labelled by, then its own name, as spoken (runs of blanks are one).
+QString heard(QWidget *widget)
+{
+    QAccessibleInterface *iface = accessible(widget);
+    if (!iface)
+        return "(none)";
+    QStringList parts;
+    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+        parts.append(label->text(QAccessible::Name));
+    parts.append(iface->text(QAccessible::Name));
+    return parts.join(' ').simplified();
+}
+
 // The text that the window's notification said last: its name when it came
 // into view.
 QString announced(QWidget *window)
@@ -183,7 +197,7 @@ void AccessibilityTest::theWordBoxFollowsTheDirection()
     QCOMPARE(nameOf(box), QString("Enter the Kunyomi:"));
     QVERIFY(type(form1(), "Text1", "warui"));
     QVERIFY(click(form1(), "Command2"));
-    QCOMPARE(nameOf(findControl(form1(), "Label2")), QString("The English word: bad"));
+    QCOMPARE(heard(findControl(form1(), "Label2")), QString("The English word: bad"));
     QVERIFY(click(form1(), "Command5"));
     QCOMPARE(nameOf(box), QString("Enter the English word:"));
 }
@@ -192,36 +206,49 @@ void AccessibilityTest::resultsAreReadWithTheirCaptions_data()
 {
     QTest::addColumn<bool>("checker");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("heard");
     QTest::newRow("kanji") << false << "Label1"
+                           << "Label5"
                            << "The Kanji and its onyomi: 悪";
     QTest::newRow("record number") << false << "Label15"
+                                   << "Label14"
                                    << "Record number: 1";
     QTest::newRow("level") << false << "Label18"
+                           << "Label17"
                            << "Kanji level: 3";
     QTest::newRow("kun reading") << false << "Label2"
+                                 << "Label7"
                                  << "The Kunyomi: warui";
     QTest::newRow("on reading") << false << "Label3"
+                                << "Label5"
                                 << "The Kanji and its onyomi: aku";
     QTest::newRow("example") << false << "Label11"
+                             << "Label10"
                              << "Example(s) on Onyomi: *";
     QTest::newRow("info line") << true << "Label1"
+                               << "Label4"
                                << "On, kun, meaning: warui; aku; bad";
     QTest::newRow("dictionary form") << true << "Label5"
+                                     << "Check1"
                                      << "dictionary-form: taberu";
     QTest::newRow("masu form") << true << "Label6"
+                               << "Check2"
                                << "masu-form: tabemasu";
     QTest::newRow("causative form") << true << "Label14"
+                                    << "Check10"
                                     << "Causative-form: tabesaseru";
 }
 
 // Each result after a search with the readings shown, a picked cell and a
-// conjugation; a change of its text is told to the bus.
+// conjugation: its own text, labelled by its caption (a screen reader says the
+// two together, and reads the caption once along the window's line).
 void AccessibilityTest::resultsAreReadWithTheirCaptions()
 {
     QFETCH(bool, checker);
     QFETCH(QString, result);
-    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, heard);
     searchBadAndShowReadings();
     QWidget *window = form1();
     if (checker) {
@@ -237,8 +264,11 @@ void AccessibilityTest::resultsAreReadWithTheirCaptions()
     QAccessibleInterface *iface = accessible(label);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::StaticText);
-    QCOMPARE(iface->text(QAccessible::Name), name);
     QVERIFY(!iface->state().invisible);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), findControl(window, caption));
+    QCOMPARE(::heard(label), heard);
 }
 
 // A reading hidden by "Show/hide" stays on view to a screen reader, without
@@ -259,7 +289,7 @@ void AccessibilityTest::readingsStayInViewEmptyWhileHidden()
     }
     QVERIFY(!button->state().checked);
     QVERIFY(click(form1(), "Command4"));
-    QCOMPARE(nameOf(findControl(form1(), "Label2")), QString("The Kunyomi: warui"));
+    QCOMPARE(heard(findControl(form1(), "Label2")), QString("The Kunyomi: warui"));
     QVERIFY(button->state().checked);
     QVERIFY(click(form1(), "Command4"));
     QCOMPARE(nameOf(findControl(form1(), "Label2")), QString());

@@ -10,8 +10,9 @@ and drives them by keyboard alone (xdotool keys).
 3. Space on "or Paste from other source" (the focus at its first show) pastes
    the clipboard, Tab and Space split it: the cells read its letters.
 4. Tab into the grid, Right twice to the third letter, Space: the info line
-   tells its change over the bus, and reads its new text when asked; the cell
-   is selected, has the focus and is described by the info line.
+   (labelled by its caption "On, kun, meaning:") tells its change over the
+   bus and reads its new text when asked; the cell is selected, has the focus
+   and is described by the info line.
 
 Usage: atspi_client.py; the program must be running on $DISPLAY with its
 accessibility on, and the clipboard must hold "悪い口". Exits 1 at the first
@@ -34,7 +35,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 DEADLINE = 20  # seconds any one condition may take on a loaded machine
 DICTIONARY = "Tamsfield University: Online Kanji Learning Program"
 CHECKER = "Tamsfield University, Japan"
-INFO_LINE = "On, kun, meaning: kuchi; kou; door; mouth"
+INFO_LINE = "kuchi; kou; door; mouth"
 
 name_events = []
 
@@ -108,8 +109,13 @@ def find(window, wanted_role, wanted_name):
     return found[0] if found else None
 
 
-def showing(accessible):
-    return fresh(accessible).get_state_set().contains(Atspi.StateType.SHOWING)
+def labelled_by(window, caption):
+    for accessible in descendants(window):
+        for relation in fresh(accessible).get_relation_set():
+            if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY \
+                    and relation.get_target(0) == caption:
+                return accessible
+    return None
 
 
 def keys(*names):
@@ -176,26 +182,28 @@ def main():
             fail("cell %d has no press action, only %s" % (i, actions))
     print("the split's cells on the bus: " + " ".join(letters))
 
-    # The info line, empty, reads as its caption alone, as the caption does.
-    labels = find_all(checker, "label", "On, kun, meaning:")
-    if len(labels) != 2:
-        fail("%d labels read \"On, kun, meaning:\", not the caption and the info line"
-             % len(labels))
+    # The info line: the label that "On, kun, meaning:" labels.
+    caption = find(checker, "label", "On, kun, meaning:")
+    if caption is None:
+        fail("no caption \"On, kun, meaning:\"")
+    info_line = wait_for("no label is labelled by \"On, kun, meaning:\"",
+                         lambda: labelled_by(checker, caption))
     name_events.clear()
     keys("Tab", "Right", "Right", "space")
     wait_for("the info line never read \"%s\"" % INFO_LINE,
-             lambda: any(name(label) == INFO_LINE for label in labels))
+             lambda: name(info_line) == INFO_LINE)
     wait_for("no name change of the info line came over the bus",
-             lambda: any(source in labels for source in name_events))
+             lambda: info_line in name_events)
     third = grid.get_child_at_index(2)
     states = fresh(third).get_state_set()
     if not states.contains(Atspi.StateType.SELECTED):
         fail("the third cell is not selected")
     if not states.contains(Atspi.StateType.FOCUSED):
         fail("the third cell does not have the focus")
-    if fresh(third).get_description() != "kuchi; kou; door; mouth":
+    if fresh(third).get_description() != INFO_LINE:
         fail("the third cell is described as \"%s\"" % third.get_description())
-    print("Space on the third letter: \"%s\"" % INFO_LINE)
+    print("Space on the third letter: the info line, labelled \"On, kun, meaning:\", "
+          "reads \"%s\"" % INFO_LINE)
     print("PASS")
 
 

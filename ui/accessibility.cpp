@@ -35,8 +35,9 @@ QString captionText(const QWidget *caption)
     return {};
 }
 
-// A result: read by its caption and text, and on view while its window is
-// when it stays in view.
+// A result: its text, labelled by its caption, so that a screen reader says
+// both ("The Kunyomi: warui"), and reads the caption once in a line of the
+// window; on view while its window is when it stays in view.
 class ResultInterface final : public QAccessibleWidget
 {
 public:
@@ -46,9 +47,25 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return resultName(widget());
-        return QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        if (widget()->isHidden() && staysInView(widget()))
+            return {};
+        const auto *label = qobject_cast<const QLabel *>(widget());
+        return label ? label->text() : QString();
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        // The caption alone labels it, not the frame around the verb results.
+        auto relations = QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
+        QWidget *caption = captionOf(widget());
+        if (caption && (match & QAccessible::Label))
+            relations.append(
+                { QAccessible::queryAccessibleInterface(caption), QAccessible::Label });
+        return relations;
     }
 
     QAccessible::State state() const override
@@ -182,7 +199,7 @@ QString resultName(const QWidget *result)
     if (result->isHidden() && staysInView(result))
         return {};
     const auto *label = qobject_cast<const QLabel *>(result);
-    const QString text = label ? label->text().trimmed() : QString();
+    QString text = label ? label->text().trimmed() : QString();
     const QWidget *caption = captionOf(result);
     if (!caption)
         return text;

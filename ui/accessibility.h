@@ -9,8 +9,9 @@ namespace kanji {
 // What assistive technology (a screen reader over AT-SPI) reads of the windows,
 // beyond what Qt gives every control:
 //
-// - A result (a record's field, the info line, a verb form) is read with its
-//   caption, "The Kunyomi: warui", and a change of either is told to the bus.
+// - A result (a record's field, the info line, a verb form) is labelled by its
+//   caption, so that it is read "The Kunyomi: warui", and a change of either is
+//   told to the bus.
 // - A result that the learner shows and hides stays known as on view, with no
 //   text while hidden: a screen reader that met it hidden never loses it.
 // - An Announcer has the screen reader speak what an action showed, as a
@@ -20,13 +21,13 @@ namespace kanji {
 void installResultAccessibility();
 
 /**
- * Names `result` by `caption` (a label's or a check box's text): the result is
- * read as the caption, a space and its own text. `staysInView`: hidden, it is
+ * Labels `result` by `caption` (a label or a check box): the result is read as
+ * the caption's text, a space and its own text. `staysInView`: hidden, it is
  * still on view to assistive technology, without text.
  */
 void setResultCaption(QWidget *result, QWidget *caption, bool staysInView = false);
 
-/** The name that a result is read by: its caption and text, or "" while hidden. */
+/** What a result is heard as: its caption and text, or "" while hidden. */
 QString resultName(const QWidget *result);
 
 /** Tells assistive technology that the result's text, caption or visibility changed. */
