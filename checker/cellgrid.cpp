@@ -21,10 +21,7 @@ public:
     { }
 
     GridCell *cell() const { return static_cast<GridCell *>(widget()); }
-    CellGrid *grid() const
-    {
-        return qobject_cast<CellGrid *>(cell()->property("grid").value<QObject *>());
-    }
+    CellGrid *grid() const { return cell()->grid(); }
 
     QAccessibleInterface *parent() const override
     {
@@ -241,7 +238,7 @@ CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)
 void CellGrid::addCell(GridCell *cell)
 {
     m_cells.at(static_cast<size_t>(cell->index())) = cell;
-    cell->setProperty("grid", QVariant::fromValue<QObject *>(this));
+    cell->m_grid = this;
     connect(cell, &GridCell::clicked, this, [this, index = cell->index()] { pick(index); });
 }
 

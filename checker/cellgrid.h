@@ -22,6 +22,8 @@
 
 namespace kanji {
 
+class CellGrid;
+
 class GridCell final : public QLabel
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
     GridCell(int index, QWidget *parent);
 
     int index() const { return m_index; }
+    /** The grid that holds the cell; null until CellGrid::addCell. */
+    CellGrid *grid() const { return m_grid; }
     /** White with an outline in the window's text colour, or the window's colour. */
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
@@ -44,7 +48,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class CellGrid;
+
     int m_index;
+    CellGrid *m_grid = nullptr;
     bool m_highlighted = false;
     bool m_focusShown = false;
 };

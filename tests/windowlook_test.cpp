@@ -345,20 +345,36 @@ void WindowLookTest::gtkThemeIsInForce()
 
 void WindowLookTest::theFocusIsDrawn_data()
 {
+    QTest::addColumn<Desktop>("desktop");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("checker");
     QTest::addColumn<QString>("control");
-    QTest::newRow("Exit at start") << "start" << false << "Command1";
-    QTest::newRow("Search for the word") << "focus" << false << "Command2";
-    QTest::newRow("the word box") << "focus" << false << "Text1";
-    QTest::newRow("Show/hide") << "focus" << false << "Command4";
-    QTest::newRow("Check Expression after Back to Main") << "back" << false << "Command10";
-    QTest::newRow("paste at the checker's first show") << "start" << true << "Command3";
-    QTest::newRow("the expression box") << "focus" << true << "Text1";
-    QTest::newRow("a grid cell") << "grid" << true << "Label2";
-    QTest::newRow("Causative-form check box") << "focus" << true << "Check10";
-    QTest::newRow("RUN") << "focus" << true << "Command4";
-    QTest::newRow("the verb box") << "focus" << true << "Text2";
+    struct Row
+    {
+        const char *name;
+        const char *how;
+        bool checker;
+        const char *control;
+    };
+    const Row rows[] = {
+        { "Exit at start", "start", false, "Command1" },
+        { "Search for the word", "focus", false, "Command2" },
+        { "the word box", "focus", false, "Text1" },
+        { "Show/hide", "focus", false, "Command4" },
+        { "Check Expression after Back to Main", "back", false, "Command10" },
+        { "paste at the checker's first show", "start", true, "Command3" },
+        { "the expression box", "focus", true, "Text1" },
+        { "a grid cell", "grid", true, "Label2" },
+        { "Causative-form check box", "focus", true, "Check10" },
+        { "RUN", "focus", true, "Command4" },
+        { "the verb box", "focus", true, "Text2" },
+    };
+    for (auto [desktop, palette] : { std::pair { Desktop::Default, "default palette" },
+             std::pair { Desktop::Dark, "dark palette" } }) {
+        for (const Row &row : rows)
+            QTest::addRow("%s, %s", row.name, palette)
+                << desktop << QString(row.how) << row.checker << QString(row.control);
+    }
 }
 
 // The control with the keyboard focus looks otherwise than without it, by at
@@ -366,9 +382,11 @@ void WindowLookTest::theFocusIsDrawn_data()
 // windows as after a Tab.
 void WindowLookTest::theFocusIsDrawn()
 {
+    QFETCH(Desktop, desktop);
     QFETCH(QString, how);
     QFETCH(bool, checker);
     QFETCH(QString, control);
+    QApplication::setPalette(paletteOf(desktop, m_defaultPalette));
     start();
     QWidget *window = form1();
     if (how == "back") {
