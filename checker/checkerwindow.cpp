@@ -1,5 +1,7 @@
 #include "checkerwindow.h"
 
+#include "accessibility.h"
+#include "cellgrid.h"
 #include "colourscheme.h"
 #include "designfonts.h"
 #include "designunits.h"
@@ -90,6 +92,8 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     , m_grid(table, *this)
     , m_verbPanel(*this)
 {
+    installResultAccessibility();
+    CellGrid::installAccessibility();
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());
@@ -100,6 +104,7 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     createVerbPanel();
     setColours();
     setTabOrderAndFocus();
+    m_announcer = new Announcer(this);
 }
 
 // The window and all on it take the window colour and its text; a highlighted
@@ -107,8 +112,8 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
 void CheckerWindow::setColours()
 {
     setSchemeColours(this);
-    for (size_t cell = 0; cell < m_cells.size(); ++cell)
-        setSchemeColours(m_cells[cell], m_highlighted[cell]);
+    for (GridCell *cell : m_cells)
+        cell->setHighlighted(cell->isHighlighted());
 }
 
 bool CheckerWindow::event(QEvent *event)
@@ -129,13 +134,17 @@ void CheckerWindow::createGridControls()
         = place(new DesignLabel("Enter any kanji expression (on Japanese O/S only):", this),
             "Label3", twipsRect(120, 120, 4575, 375));
     caption->setFont(designFont("Lucida Sans Unicode", 7.5, true));
-    place(new DesignLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255))
-        ->setFont(designFont("Lucida Sans Unicode", 9.75));
+    auto *infoCaption = place(
+        new DesignLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255));
+    infoCaption->setFont(designFont("Lucida Sans Unicode", 9.75));
     m_expression = place(new EntryBox(this), "Text1", twipsRect(240, 480, 5775, 855));
     m_expression->setFont(designFont("IMSIMayfield", 12));
+    // The caption names the box for a screen reader.
+    caption->setBuddy(m_expression);
     m_infoLine = place(new FittingLabel("", this), "Label1", twipsRect(6360, 600, 1215, 855));
     m_infoLine->setFont(designFont("Lucida Sans Unicode", 12));
     m_infoLine->setTextInteractionFlags(Selectable);
+    setResultCaption(m_infoLine, infoCaption);
     m_split = place(new WrappingButton("RUN and click on any kanji below:", this), "Command1",
         twipsRect(240, 1560, 3615, 375));
     m_split->setFont(small);
@@ -145,36 +154,78 @@ void CheckerWindow::createGridControls()
 
 void CheckerWindow::connectGridButtons()
 {
-    connect(m_paste, &QPushButton::clicked, this, [this] { m_grid.pasteExpression(); });
-    connect(m_split, &QPushButton::clicked, this, [this] { m_grid.splitExpression(); });
+    connect(m_paste, &QPushButton::clicked, this, [this] {
+        m_grid.pasteExpression();
+        m_announcer->announce(m_expression->text());
+    });
+    connect(m_split, &QPushButton::clicked, this, [this] {
+        m_grid.splitExpression();
+        announceLetters();
+    });
     connect(m_back, &QPushButton::clicked, this, &CheckerWindow::backToMainRequested);
 }
 
 // The cells are one control array: every element is named "Label2" and carries
-// its index, and one handler serves them all.
+// its index, and one handler serves them all. The grid that takes them in lies
+// behind them, over the rows that they fill.
 void CheckerWindow::createCells()
 {
+    m_cellGrid = new CellGrid(m_grid, this);
+    m_cellGrid->setGeometry(twipsRect(0, CellTop[0], 8115, CellTop[3] + 255 - CellTop[0]));
+    m_cellGrid->setAccessibleName(m_split->text());
+    m_cellGrid->setDescriptionSource(m_infoLine);
     const QFont font = designFont("Lucida Sans Unicode", 12);
     for (int cell = 0; cell < CellCount; ++cell) {
         const int width = cell == 13 ? 255 : 375;
-        auto *label = place(new DesignLabel("", this), "Label2",
+        auto *label = place(new GridCell(cell, this), "Label2",
             twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255));
-        label->setProperty("index", cell);
         label->setFont(font);
-        label->setAutoFillBackground(true);
-        connect(label, &DesignLabel::clicked, this, [this, cell] { m_grid.selectCell(cell); });
+        m_cellGrid->addCell(label);
         m_cells[static_cast<size_t>(cell)] = label;
     }
+    connect(m_cellGrid, &CellGrid::cellPicked, this, &CheckerWindow::pickCell);
+}
+
+void CheckerWindow::pickCell(int cell)
+{
+    m_grid.selectCell(cell);
+    m_announcer->announce(resultName(m_infoLine));
+}
+
+// A split is heard as its letters, one after the other.
+void CheckerWindow::announceLetters()
+{
+    QStringList letters;
+    for (GridCell *cell : m_cells) {
+        if (!cell->text().isEmpty())
+            letters.append(cell->text());
+    }
+    m_announcer->announce(letters.join(' '));
+}
+
+// Each form that RUN made, with its caption: "masu-form: tabemasu".
+void CheckerWindow::announceForms()
+{
+    QStringList forms;
+    for (FittingLabel *label : m_formLabels) {
+        if (!label->text().isEmpty())
+            forms.append(resultName(label));
+    }
+    m_announcer->announce(forms.join(", "));
 }
 
 void CheckerWindow::createVerbPanel()
 {
-    place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
+    auto *caption = place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
         twipsRect(120, 4080, 1215, 375));
     m_verb = place(new EntryBox(this), "Text2", twipsRect(1440, 4080, 1215, 375));
+    caption->setBuddy(m_verb);
     m_runVerb
         = place(new WrappingButton("RUN", this), "Command4", twipsRect(1440, 4680, 1215, 375));
-    connect(m_runVerb, &QPushButton::clicked, this, [this] { m_verbPanel.run(); });
+    connect(m_runVerb, &QPushButton::clicked, this, [this] {
+        m_verbPanel.run();
+        announceForms();
+    });
     createFormRows(place(
         new QGroupBox("Select one or more:", this), "Frame1", twipsRect(2880, 4080, 3615, 3135)));
 }
@@ -188,6 +239,7 @@ void CheckerWindow::createFormRows(QWidget *frame)
         auto *box = place(new QCheckBox(row.caption, frame), boxName.c_str(),
             twipsRect(120, row.top, row.boxWidth, 255));
         box->setChecked(true);
+        pressOnlyWithSpace(box);
         // Each result paints its own background, so that it covers what the
         // result above it might draw into the row they share. A row is one
         // line high: a result stays on one line, up to the frame's outline
@@ -199,6 +251,7 @@ void CheckerWindow::createFormRows(QWidget *frame)
         label->setAutoFillBackground(true);
         label->setOneLine(true);
         label->setTextInteractionFlags(Selectable);
+        setResultCaption(label, box);
         m_formBoxes[i] = box;
         m_formLabels[i] = label;
     }
@@ -211,7 +264,7 @@ void CheckerWindow::createFormRows(QWidget *frame)
 
 void CheckerWindow::setTabOrderAndFocus()
 {
-    std::vector<QWidget *> order { m_paste, m_split, m_expression };
+    std::vector<QWidget *> order { m_paste, m_split, m_cellGrid, m_expression };
     for (int number : CheckBoxTabOrder)
         order.push_back(m_formBoxes[static_cast<size_t>(number - 1)]);
     order.insert(order.end(), { m_runVerb, m_verb, m_back });
@@ -247,8 +300,7 @@ void CheckerWindow::setCellText(int cell, const std::string &text)
 
 void CheckerWindow::setCellHighlight(int cell, bool on)
 {
-    m_highlighted.at(static_cast<size_t>(cell)) = on;
-    setSchemeColours(m_cells.at(static_cast<size_t>(cell)), on);
+    m_cells.at(static_cast<size_t>(cell))->setHighlighted(on);
 }
 
 void CheckerWindow::setInfoLine(const std::string &text)
@@ -258,6 +310,7 @@ void CheckerWindow::setInfoLine(const std::string &text)
     // A long meaning wraps past the bottom of the small info line: the tooltip
     // shows it whole.
     m_infoLine->setToolTip(line);
+    resultChanged(m_infoLine);
 }
 
 void CheckerWindow::showNotice(const std::string &text)
@@ -297,7 +350,9 @@ VerbPanelView::FormBox CheckerWindow::formBox(VerbForm form) const
 
 void CheckerWindow::setFormResult(VerbForm form, const std::string &text)
 {
-    m_formLabels.at(verbFormIndex(form))->setText(QString::fromStdString(text));
+    FittingLabel *label = m_formLabels.at(verbFormIndex(form));
+    label->setText(QString::fromStdString(text));
+    resultChanged(label);
 }
 
 } // namespace kanji

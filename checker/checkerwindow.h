@@ -7,8 +7,12 @@
 //   ExpressionGrid   splits the entry into the 62 cells and looks up a clicked cell
 //   VerbPanel        makes the ticked verb forms with conjugateVerb
 //
-// One click on a cell: the cell's handler calls ExpressionGrid::selectCell with
-// the cell's index, which sets the highlight and the info line through the view.
+//   CellGrid         the cells as one stop of the Tab order (cellgrid.h)
+//
+// One click on a cell (or Space on it): the grid's handler calls
+// ExpressionGrid::selectCell with the cell's index, which sets the highlight
+// and the info line through the view; the Announcer then has a screen reader
+// speak the info line, as it speaks the letters of a split and the verb forms.
 // "Back to Main" (and the close box) only emit a signal: the program switches
 // windows.
 
@@ -24,7 +28,10 @@ class QLabel;
 
 namespace kanji {
 
+class Announcer;
+class CellGrid;
 class EntryBox;
+class GridCell;
 class KanjiTable;
 class FittingLabel;
 class WrappingButton;
@@ -52,6 +59,9 @@ private:
     void createFormRows(QWidget *frame);
     void setColours();
     void setTabOrderAndFocus();
+    void pickCell(int cell);
+    void announceLetters();
+    void announceForms();
 
     std::string getEntryText() const override;
     void setEntryText(const std::string &text) override;
@@ -72,12 +82,13 @@ private:
     WrappingButton *m_back = nullptr; // Command5
     EntryBox *m_expression = nullptr; // Text1
     FittingLabel *m_infoLine = nullptr; // Label1
-    std::array<QLabel *, CellCount> m_cells {}; // Label2, by index
+    CellGrid *m_cellGrid = nullptr; // the cells' Tab stop
+    std::array<GridCell *, CellCount> m_cells {}; // Label2, by index
     EntryBox *m_verb = nullptr; // Text2
     WrappingButton *m_runVerb = nullptr; // Command4
     std::array<QCheckBox *, VerbFormCount> m_formBoxes {}; // Check1..Check10
     std::array<FittingLabel *, VerbFormCount> m_formLabels {}; // Label5..Label14
-    std::array<bool, CellCount> m_highlighted {};
+    Announcer *m_announcer = nullptr;
 };
 
 } // namespace kanji

@@ -4,6 +4,7 @@
 #include "kanjitable.h"
 #include "utf8text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kanji {
@@ -54,6 +55,38 @@ void ExpressionGrid::selectCell(int cell)
         return;
     m_view.setCellHighlight(cell, true);
     m_view.setInfoLine(infoLine(record));
+}
+
+int ExpressionGrid::cellAfterMove(int cell, CellMove move) const
+{
+    const auto holdsLetter = [this](int c) { return !letter(c + 1).empty(); };
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c < CellCount; ++c) {
+        if (holdsLetter(c)) {
+            first = first < 0 ? c : first;
+            last = c;
+        }
+    }
+    if (first < 0)
+        return -1;
+    switch (move) {
+    case CellMove::First:
+        return first;
+    case CellMove::Last:
+        return last;
+    case CellMove::Previous:
+        for (int c = std::min(cell, CellCount) - 1; c >= first; --c)
+            if (holdsLetter(c))
+                return c;
+        return first;
+    case CellMove::Next:
+        for (int c = std::max(cell, -1) + 1; c <= last; ++c)
+            if (holdsLetter(c))
+                return c;
+        return last;
+    }
+    return -1;
 }
 
 // A failed read of the clipboard keeps the entry text: nothing the learner typed

@@ -38,6 +38,15 @@ public:
     /** The cell clicked last; 0 before any click. */
     std::int16_t selectedCell() const { return m_selectedCell; }
 
+    /** A step of the keyboard over the cells that hold a letter. */
+    enum class CellMove { Previous, Next, First, Last };
+    /**
+     * The cell that holds a letter and that the move reaches from `cell`: the
+     * nearest one before or after it, or the first or the last. A step past
+     * either end stays on the end cell; -1 when no cell holds a letter.
+     */
+    int cellAfterMove(int cell, CellMove move) const;
+
 private:
     int findKanji(const std::string &letter) const;
     std::string infoLine(int record) const;

@@ -1,5 +1,6 @@
 #include "dictionarywindow.h"
 
+#include "accessibility.h"
 #include "colourscheme.h"
 #include "designfonts.h"
 #include "designunits.h"
@@ -104,10 +105,13 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     : QMainWindow(parent)
     , m_state(table, *this)
 {
+    installResultAccessibility();
     setObjectName("Form1");
     setWindowTitle(Caption);
     QAction *help = menuBar()->addAction("Help");
     help->setObjectName("Help");
+    // The keyboard's way to the notice; the caption keeps no mnemonic.
+    help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, [this] { showNotice(HelpText); });
 
     auto *client = new QWidget(this);
@@ -123,8 +127,10 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     orderTabs();
     connectButtons();
     bindElements();
+    nameResults();
     setColours();
     setStartState();
+    m_announcer = new Announcer(client);
 }
 
 // The client area and what stands on it take the window colour and its text;
@@ -201,7 +207,12 @@ void DictionaryWindow::orderTabs()
 void DictionaryWindow::connectButtons()
 {
     const auto clicked = [this](QPushButton *button, auto slot) {
-        connect(button, &QPushButton::clicked, this, slot);
+        connect(button, &QPushButton::clicked, this, [this, slot] {
+            m_changed.clear();
+            m_hidden.clear();
+            slot();
+            announceChanges();
+        });
     };
     clicked(m_controls.search, [this] { m_state.searchWord(); });
     clicked(m_controls.englishToJapanese, [this] { m_state.selectEnglishToJapanese(); });
@@ -233,6 +244,48 @@ void DictionaryWindow::bindElements()
     };
 }
 
+// Each result is read with its caption ("The Kunyomi: warui"), and the entry box
+// by the caption before it, which follows the direction. The readings that the
+// learner shows and hides stay known to a screen reader while hidden, empty.
+void DictionaryWindow::nameResults()
+{
+    const C &c = m_controls;
+    c.entryCaption->setBuddy(c.entry);
+    QWidget *client = centralWidget();
+    const auto caption = [client](const char *name) { return client->findChild<QLabel *>(name); };
+    setResultCaption(c.numberSlot, caption("Label14"));
+    setResultCaption(c.kanjiSlot, caption("Label5"));
+    setResultCaption(c.onyomiSlot, caption("Label5"), true);
+    setResultCaption(c.levelSlot, caption("Label17"));
+    setResultCaption(c.answerSlot, c.answerCaption, true);
+    setResultCaption(c.exampleSlot, caption("Label10"), true);
+    setResultCaption(c.indonesianSlot, c.indonesianCaption);
+}
+
+// The record as the learner sees it, kanji first, then the captions that
+// changed; readings that went out of view are told as hidden.
+void DictionaryWindow::announceChanges()
+{
+    using E = DictionaryElement;
+    const C &c = m_controls;
+    QStringList parts;
+    for (E element : { E::KanjiSlot, E::NumberSlot, E::LevelSlot, E::AnswerSlot, E::OnyomiSlot,
+             E::ExampleSlot }) {
+        QWidget *slot = m_elements.at(element);
+        const auto *label = qobject_cast<const QLabel *>(slot);
+        if (m_changed.count(element) && slot->isVisibleTo(centralWidget())
+            && !label->text().trimmed().isEmpty())
+            parts.append(resultName(slot));
+    }
+    if (m_changed.count(E::EntryCaption))
+        parts.append(c.entryCaption->text());
+    if (m_changed.count(E::AnswerCaption) && c.answerSlot->isVisibleTo(centralWidget()))
+        parts.append(c.answerCaption->text());
+    if (m_hidden.count(E::OnyomiSlot))
+        parts.append(c.readings->text() + ": hidden");
+    m_announcer->announce(parts.join(". "));
+}
+
 // Labels and buttons start with their design captions; the rest of the start
 // state is what the learner sees before any click.
 void DictionaryWindow::setStartState()
@@ -241,7 +294,9 @@ void DictionaryWindow::setStartState()
     for (QWidget *control : std::initializer_list<QWidget *> { c.sound, c.indonesian,
              c.indonesianCaption, c.indonesianSlot, c.answerSlot, c.onyomiSlot, c.exampleSlot })
         control->hide();
+    setShownState(c.readings, false);
     c.exit->setFocus();
+    m_changed.clear();
 }
 
 void DictionaryWindow::closeEvent(QCloseEvent *event)
@@ -255,12 +310,25 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
 {
     const QString value = QString::fromStdString(text);
     QWidget *widget = m_elements.at(element);
+    // A result is told however it came (the same record found again too), a
+    // caption only when it reads otherwise.
+    const bool caption
+        = element == DictionaryElement::EntryCaption || element == DictionaryElement::AnswerCaption;
+    if (!caption || qobject_cast<QLabel *>(widget)->text() != value)
+        m_changed.insert(element);
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(value);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(value);
     else
         m_controls.entry->setWholeText(value);
+    // A caption renames what it names: the entry box, or the answer.
+    if (element == DictionaryElement::EntryCaption)
+        resultChanged(m_controls.entry);
+    else if (element == DictionaryElement::AnswerCaption)
+        resultChanged(m_controls.answerSlot);
+    else if (element != DictionaryElement::EntryBox)
+        resultChanged(widget);
 }
 
 std::string DictionaryWindow::getEntryBoxText() const
@@ -270,7 +338,14 @@ std::string DictionaryWindow::getEntryBoxText() const
 
 void DictionaryWindow::setShown(DictionaryElement element, bool shown)
 {
-    m_elements.at(element)->setVisible(shown);
+    QWidget *widget = m_elements.at(element);
+    widget->setVisible(shown);
+    m_changed.insert(element);
+    if (!shown)
+        m_hidden.insert(element);
+    resultChanged(widget);
+    if (element == DictionaryElement::OnyomiSlot)
+        setShownState(m_controls.readings, shown);
 }
 
 void DictionaryWindow::showNotice(const std::string &text)

@@ -9,16 +9,19 @@
 // which reads Text1 through getEntryBoxText() and fills the labels through
 // setSlotText(), or shows its notice through showNotice().
 // "Check Expression" and "Exit" only emit a signal: the program switches windows
-// and ends.
+// and ends. After each button the Announcer has a screen reader speak what the
+// button changed: the record found, the readings, the new captions.
 
 #include "dictionarystate.h"
 
 #include <QMainWindow>
 
 #include <map>
+#include <set>
 
 namespace kanji {
 
+class Announcer;
 class DesignLabel;
 class EntryBox;
 class FittingLabel;
@@ -78,6 +81,8 @@ private:
     void bindElements();
     void setColours();
     void setStartState();
+    void nameResults();
+    void announceChanges();
 
     void setSlotText(DictionaryElement element, const std::string &text) override;
     std::string getEntryBoxText() const override;
@@ -88,6 +93,10 @@ private:
     DictionaryState m_state;
     DictionaryControls m_controls;
     std::map<DictionaryElement, QWidget *> m_elements;
+    // What the button being handled changed, for the announcement after it.
+    std::set<DictionaryElement> m_changed;
+    std::set<DictionaryElement> m_hidden;
+    Announcer *m_announcer = nullptr;
 };
 
 } // namespace kanji

@@ -3,8 +3,11 @@
 # CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
 # with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
 # clang with its libFuzzer runtime for the fuzzers, clang-format for the format
-# check, and what building and checking the Debian package needs. Installs only
-# what is missing.
+# check, what building and checking the Debian package needs, and what the
+# accessibility tests need: a session bus, the accessibility bus and its Python
+# client, xclip for the clipboard, Qt's GTK platform theme with GTK's
+# high-contrast themes, and Orca (with its speech server) for
+# scripts/orca_speech.sh. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -16,6 +19,9 @@ packages=(
     python3 kanjidic
     dpkg-dev file lintian desktop-file-utils appstream x11-utils
     clang libclang-rt-14-dev clang-format
+    dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xclip
+    qt6-gtk-platformtheme gnome-themes-extra
+    orca speech-dispatcher
 )
 
 missing=()

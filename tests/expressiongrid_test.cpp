@@ -248,3 +248,53 @@ TEST_F(Grid, PasteReplacesTheEntryWithoutSplitting)
 }
 
 } // namespace
+
+struct MoveCase
+{
+    const char *name;
+    const char *text; // split before the move; every letter takes its cell
+    int from;
+    ExpressionGrid::CellMove move;
+    int reached;
+};
+
+class Move : public Grid, public testing::WithParamInterface<MoveCase>
+{
+};
+
+// The keyboard walks over the cells that hold a letter, spaces included, and
+// stops at either end; a grid without letters has no cell to reach.
+TEST_P(Move, ReachesTheCellThatHoldsALetter)
+{
+    const auto &c = GetParam();
+    split(c.text);
+    EXPECT_EQ(grid.cellAfterMove(c.from, c.move), c.reached);
+}
+
+using M = ExpressionGrid::CellMove;
+INSTANTIATE_TEST_SUITE_P(Moves, Move,
+    testing::Values(MoveCase { "NextFromFirst", "悪い口", 0, M::Next, 1 },
+        MoveCase { "NextOverASpace", "悪 口", 0, M::Next, 1 },
+        MoveCase { "NextStaysOnTheLast", "悪い口", 2, M::Next, 2 },
+        MoveCase { "NextFromABlankCellGoesBackToTheLast", "悪い口", 40, M::Next, 2 },
+        MoveCase { "PreviousFromABlankCell", "悪い口", 40, M::Previous, 2 },
+        MoveCase { "PreviousStaysOnTheFirst", "悪い口", 0, M::Previous, 0 },
+        MoveCase { "PreviousFromThird", "悪い口", 2, M::Previous, 1 },
+        MoveCase { "NextWithoutACellYet", "悪い口", -1, M::Next, 0 },
+        MoveCase { "First", "悪い口", 2, M::First, 0 },
+        MoveCase { "Last", "日本語を勉強するのは", 0, M::Last, 9 },
+        MoveCase { "LastOfAFullGrid",
+            "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+            "一二三四五六七八九十一二三四五六七八九十一二",
+            0, M::Last, 61 },
+        MoveCase { "NoLetters", "", 0, M::Next, -1 },
+        MoveCase { "NoLettersFirst", "", 0, M::First, -1 }),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(Grid, AShorterSplitEndsTheMovesAtItsLastLetter)
+{
+    split("日本語を勉強するのは");
+    split("一二三");
+    EXPECT_EQ(grid.cellAfterMove(8, ExpressionGrid::CellMove::Previous), 2);
+    EXPECT_EQ(grid.cellAfterMove(2, ExpressionGrid::CellMove::Next), 2);
+}

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -56,6 +57,23 @@ inline QWidget *findControl(QWidget *window, const QString &name, int index = -1
         return false;
     edit->setText(text);
     return true;
+}
+
+/**
+ * Whether Enter presses a plain button that has the focus, as it does under a
+ * desktop platform theme whose button keys take Enter (GTK's); Space alone
+ * does under Qt's own. Tells the tests that run under GTK's that it is in force.
+ */
+inline bool enterPressesAPlainButton()
+{
+    QPushButton plain("plain");
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain))
+        return false;
+    int clicks = 0;
+    QObject::connect(&plain, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(&plain, Qt::Key_Return);
+    return clicks == 1;
 }
 
 /**

@@ -199,6 +199,9 @@ private slots:
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
+    void gtkThemeIsInForce();
+    void theFocusIsDrawn_data();
+    void theFocusIsDrawn();
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
@@ -316,6 +319,116 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
     QCOMPARE(plainCell, windowBackColor());
     QVERIFY2(contrast(highlighted, plainCell) >= 1.5,
         qPrintable(QString::number(contrast(highlighted, plainCell))));
+    // The highlight's outline stands 3:1 apart from a plain cell, as a change
+    // of state must (its white alone stands 1.78:1 from the light window).
+    QWidget *cell = findControl(form2(), "Label2", 1);
+    const QRect topEdge(cell->mapTo(form2(), QPoint(0, 0)), QSize(cell->width(), 1));
+    const QRect leftEdge(cell->mapTo(form2(), QPoint(0, 0)), QSize(1, cell->height()));
+    for (const QRect &edge : { topEdge, leftEdge }) {
+        const QColor outline = drawnColours(checker, edge).back;
+        QVERIFY2(contrast(outline, plainCell) >= 3.0,
+            qPrintable(QString("outline %1 on %2: %3:1")
+                           .arg(outline.name(), plainCell.name())
+                           .arg(contrast(outline, plainCell), 0, 'f', 2)));
+    }
+}
+
+// The runs under GTK's HighContrast and HighContrastInverse (KANJI_GTK_KEYS=1)
+// are under Qt's gtk3 platform theme indeed: its button keys are in force.
+void WindowLookTest::gtkThemeIsInForce()
+{
+    if (!qEnvironmentVariableIntValue("KANJI_GTK_KEYS"))
+        QSKIP("not under GTK's platform theme");
+    QVERIFY(enterPressesAPlainButton());
+    qInfo("GTK theme %s: window %s, button %s, base %s",
+        qPrintable(qEnvironmentVariable("GTK_THEME")),
+        qPrintable(m_defaultPalette.color(QPalette::Window).name()),
+        qPrintable(m_defaultPalette.color(QPalette::Button).name()),
+        qPrintable(m_defaultPalette.color(QPalette::Base).name()));
+}
+
+void WindowLookTest::theFocusIsDrawn_data()
+{
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("checker");
+    QTest::addColumn<QString>("control");
+    struct Row
+    {
+        const char *name;
+        const char *how;
+        bool checker;
+        const char *control;
+    };
+    const Row rows[] = {
+        { "Exit at start", "start", false, "Command1" },
+        { "Search for the word", "focus", false, "Command2" },
+        { "the word box", "focus", false, "Text1" },
+        { "Show/hide", "focus", false, "Command4" },
+        { "Check Expression after Back to Main", "back", false, "Command10" },
+        { "paste at the checker's first show", "start", true, "Command3" },
+        { "the expression box", "focus", true, "Text1" },
+        { "a grid cell", "grid", true, "Label2" },
+        { "Causative-form check box", "focus", true, "Check10" },
+        { "RUN", "focus", true, "Command4" },
+        { "the verb box", "focus", true, "Text2" },
+    };
+    for (auto [desktop, palette] : { std::pair { Desktop::Default, "default palette" },
+             std::pair { Desktop::Dark, "dark palette" } }) {
+        for (const Row &row : rows)
+            QTest::addRow("%s, %s", row.name, palette)
+                << desktop << QString(row.how) << row.checker << QString(row.control);
+    }
+}
+
+// The control with the keyboard focus looks otherwise than without it, by at
+// least 3:1 along a ring, from the window's first show and after a switch of
+// windows as after a Tab.
+void WindowLookTest::theFocusIsDrawn()
+{
+    QFETCH(Desktop, desktop);
+    QFETCH(QString, how);
+    QFETCH(bool, checker);
+    QFETCH(QString, control);
+    QApplication::setPalette(paletteOf(desktop, m_defaultPalette));
+    start();
+    QWidget *window = form1();
+    if (how == "back") {
+        QVERIFY(click(form2(), "Command5"));
+        window = form1();
+    } else if (checker) {
+        window = form2();
+        QVERIFY(window);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focused = findControl(window, control, how == "grid" ? 0 : -1);
+    QVERIFY(focused);
+    if (how == "grid") {
+        QVERIFY(type(window, "Text1", "悪い口"));
+        QVERIFY(click(window, "Command1"));
+        findControl(window, "grid")->setFocus(Qt::TabFocusReason);
+    } else if (how == "focus") {
+        focused->setFocus(Qt::TabFocusReason);
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == focused || (how == "grid" && focus->objectName() == "grid"),
+        qPrintable(focus->objectName()));
+    const QImage withFocus = window->grab().toImage();
+    focus->clearFocus();
+    const QImage without = window->grab().toImage();
+
+    const QRect area(focused->mapTo(window, QPoint(0, 0)), focused->size());
+    const double scale = withFocus.devicePixelRatio();
+    int changed = 0;
+    for (int y = qFloor(area.top() * scale); y < qCeil((area.bottom() + 1) * scale); ++y)
+        for (int x = qFloor(area.left() * scale); x < qCeil((area.right() + 1) * scale); ++x)
+            if (contrast(QColor(withFocus.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
+                ++changed;
+    const int ring = qRound((area.width() + area.height()) * scale);
+    QVERIFY2(changed >= ring,
+        qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
 }
 
 void WindowLookTest::checkFits(FittingLabel *label, const QString &what)

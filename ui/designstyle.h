@@ -7,6 +7,10 @@ namespace kanji {
 // Fusion, with a frame drawn as a plain outline: the design gives a frame the
 // window's colour inside, and Fusion's frame tints its inside, which set the
 // verb results (painted in the window's colour) apart as darker boxes.
+//
+// The keyboard focus is drawn on every control that has it, from the window's
+// first show on (Fusion waits for the first Tab), as a solid ring in the
+// control's text colour: Fusion's faint tint of the outline is hard to see.
 class DesignStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +19,9 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
+
+private:
+    void drawFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 };
 
 } // namespace kanji

@@ -1,7 +1,10 @@
 #include "widgets.h"
 
+#include "accessibility.h"
+
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace kanji {
@@ -9,9 +12,10 @@ namespace kanji {
 WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
-    // No button answers to Enter.
+    // No button answers to Enter or Escape, on any desktop: only Space presses it.
     setAutoDefault(false);
     setDefault(false);
+    pressOnlyWithSpace(this);
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
@@ -20,7 +24,17 @@ void WrappingButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // The focus is drawn below, the style's own way, whether or not it came by
+    // the keyboard: Fusion shows it only after a Tab, and faintly.
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (focused) {
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        ring.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+    }
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::ButtonText));
     painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());

@@ -1,0 +1,353 @@
+#include "cellgrid.h"
+
+#include "colourscheme.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kanji {
+
+namespace {
+
+// A cell of the grid's list: its letter, its press action and selected state,
+// the info line as its description while it is the picked one.
+class CellInterface final : public QAccessibleWidget
+{
+public:
+    explicit CellInterface(GridCell *cell)
+        : QAccessibleWidget(cell, QAccessible::ListItem)
+    { }
+
+    GridCell *cell() const { return static_cast<GridCell *>(widget()); }
+    CellGrid *grid() const { return cell()->grid(); }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (CellGrid *g = grid())
+            return QAccessible::queryAccessibleInterface(g);
+        return QAccessibleWidget::parent();
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return cell()->text();
+        case QAccessible::Description:
+            if (CellGrid *g = grid())
+                return g->descriptionOf(cell()->index());
+            return {};
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = cell()->isHighlighted();
+        const CellGrid *g = grid();
+        state.focused = g && g->hasFocus() && g->currentCell() == cell()->index();
+        return state;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && grid())
+            grid()->pick(cell()->index());
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// The grid: a list of its 62 cells, with the focused cell as its focus child.
+class GridInterface final : public QAccessibleWidget
+{
+public:
+    explicit GridInterface(CellGrid *grid)
+        : QAccessibleWidget(grid, QAccessible::List)
+    { }
+
+    CellGrid *grid() const { return static_cast<CellGrid *>(widget()); }
+
+    int childCount() const override { return CellGrid::CellCount; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= CellGrid::CellCount)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(grid()->cell(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (const auto *cell = child ? qobject_cast<const GridCell *>(child->object()) : nullptr)
+            return cell->index();
+        return -1;
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        if (grid()->hasFocus() && grid()->currentCell() >= 0)
+            return child(grid()->currentCell());
+        return QAccessibleWidget::focusChild();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        return state;
+    }
+};
+
+// The checker window: a window (not a plain pane) with its caption, whose cells
+// are the grid's children rather than its own.
+class CheckerWindowInterface final : public QAccessibleWidget
+{
+public:
+    explicit CheckerWindowInterface(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    { }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> list = children();
+        if (index < 0 || index >= list.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(list.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(children().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> list;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !qobject_cast<GridCell *>(child))
+                list.append(child);
+        }
+        return list;
+    }
+};
+
+QAccessibleInterface *gridFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("kanji::GridCell"))
+        return new CellInterface(static_cast<GridCell *>(object));
+    if (className == QLatin1String("kanji::CellGrid"))
+        return new GridInterface(static_cast<CellGrid *>(object));
+    if (className == QLatin1String("kanji::CheckerWindow"))
+        return new CheckerWindowInterface(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void notify(QObject *object, QAccessible::Event kind)
+{
+    QAccessibleEvent event(object, kind);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+GridCell::GridCell(int index, QWidget *parent)
+    : QLabel(parent)
+    , m_index(index)
+{
+    setObjectName("Label2");
+    setProperty("index", index);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setSchemeColours(this);
+}
+
+void GridCell::setHighlighted(bool on)
+{
+    const bool changed = on != m_highlighted;
+    m_highlighted = on;
+    setSchemeColours(this, on);
+    update();
+    if (changed) {
+        QAccessible::State selected;
+        selected.selected = true;
+        QAccessibleStateChangeEvent event(this, selected);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void GridCell::setFocusShown(bool shown)
+{
+    if (shown == m_focusShown)
+        return;
+    m_focusShown = shown;
+    update();
+}
+
+void GridCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+// The highlight is set apart from a plain cell by an outline in the window's
+// text colour as well as by its white; the focus ring is twice as thick.
+void GridCell::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_highlighted && !m_focusShown)
+        return;
+    QPainter painter(this);
+    const int width = m_focusShown ? 2 : 1;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(windowTextColor());
+    const QRect r = rect();
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), width));
+    painter.drawRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width));
+    painter.drawRect(QRect(r.left(), r.top(), width, r.height()));
+    painter.drawRect(QRect(r.right() + 1 - width, r.top(), width, r.height()));
+}
+
+CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)
+    : QWidget(parent)
+    , m_grid(grid)
+{
+    setObjectName("grid");
+    // A stop of the Tab order only: a click on a cell picks it and leaves the
+    // focus where it was, as before there was a keyboard way.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CellGrid::addCell(GridCell *cell)
+{
+    m_cells.at(static_cast<size_t>(cell->index())) = cell;
+    cell->m_grid = this;
+    connect(cell, &GridCell::clicked, this, [this, index = cell->index()] { pick(index); });
+}
+
+void CellGrid::setCurrentCell(int cell)
+{
+    if (cell < -1 || cell >= CellCount)
+        return;
+    m_current = cell;
+    showFocus();
+    if (hasFocus() && m_current >= 0)
+        notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
+}
+
+QString CellGrid::descriptionOf(int cell) const
+{
+    if (cell < 0 || cell >= CellCount || !m_infoLine
+        || !m_cells.at(static_cast<size_t>(cell))->isHighlighted())
+        return {};
+    return m_infoLine->text();
+}
+
+void CellGrid::pick(int cell)
+{
+    if (cell < 0 || cell >= CellCount)
+        return;
+    m_current = cell;
+    showFocus();
+    emit cellPicked(cell);
+    notify(m_cells.at(static_cast<size_t>(cell)), QAccessible::DescriptionChanged);
+}
+
+void CellGrid::keyPressEvent(QKeyEvent *event)
+{
+    using Move = ExpressionGrid::CellMove;
+    const auto move = [this](Move step) { setCurrentCell(m_grid.cellAfterMove(m_current, step)); };
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        move(Move::Previous);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        move(Move::Next);
+        break;
+    case Qt::Key_Home:
+        move(Move::First);
+        break;
+    case Qt::Key_End:
+        move(Move::Last);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_current >= 0)
+            pick(m_current);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The focus comes back to the cell it left, or to the nearest that still holds
+// a letter after a new split; to the first letter the first time.
+void CellGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    using Move = ExpressionGrid::CellMove;
+    int cell = m_current;
+    if (cell < 0)
+        cell = m_grid.cellAfterMove(-1, Move::First);
+    else if (m_grid.letter(cell + 1).empty())
+        cell = m_grid.cellAfterMove(cell, Move::Previous);
+    m_current = cell;
+    showFocus();
+    // The grid's own focus is told after this handler: the cell's comes after
+    // it, so that a screen reader ends on the cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && m_current >= 0)
+                notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
+}
+
+void CellGrid::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    showFocus();
+}
+
+void CellGrid::showFocus()
+{
+    const bool focused = hasFocus();
+    for (GridCell *cell : m_cells) {
+        if (cell)
+            cell->setFocusShown(focused && cell->index() == m_current);
+    }
+}
+
+void CellGrid::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace kanji
