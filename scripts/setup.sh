@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need on Debian 12: the compiler and
-# CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
-# with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
+# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, Xvfb, xdotool
+# and ImageMagick for the real-window test,
 # clang with its libFuzzer runtime for the fuzzers, clang-format for the format
 # check, and what building and checking the Debian package needs. Installs only
 # what is missing.
@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libqt6svg6
+    qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool imagemagick

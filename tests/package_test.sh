@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a scratch folder and checks it as a packager would:
 #   1. a Release build's `package` target gives PACKAGE_VERSION_ARCH.deb;
-#   2. its control fields: name, section, and Depends naming the Qt libraries,
-#      Qt's SVG plugins (the window icon) and the Japanese font package;
+#   2. its control fields: name, section, and Depends naming the Qt libraries
+#      and the Japanese font package;
 #   3. lintian reports no error;
-#   4. unpacked with dpkg -x, it holds the program, desktop entry, icon,
-#      metadata, manual page and doc folder, and the entry and the metadata
-#      name the installed program and icon and pass their validators;
+#   4. unpacked with dpkg -x, it holds the program, desktop entry, the SVG icon
+#      and its PNG renditions, metadata, manual page and doc folder, and the
+#      entry and the metadata name the installed program and icon and pass
+#      their validators;
 #   5. the unpacked program starts under Xvfb and maps its window with its
 #      exact caption, an icon (_NET_WM_ICON) and the WM_CLASS that the desktop
-#      entry's StartupWMClass names.
+#      entry's StartupWMClass names, without Qt's SVG icon engine loaded.
 # Usage: package_test.sh CMAKE SOURCE_DIR SCRATCH_DIR PACKAGE APP_ID VERSION
 set -euo pipefail
 
@@ -46,7 +47,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "the package has no long description"
 depends=$(field Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-ipafont-gothic; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed: $depends"
 done
 echo "Depends: $depends"
@@ -70,6 +71,12 @@ for file in "$desktop" "$metainfo" "$icon" "$root/usr/share/man/man1/kanjilearn.
 done
 [ -x "$root/usr/bin/kanjilearn" ] || fail "the package does not install /usr/bin/kanjilearn"
 grep -q '<svg' "$icon" || fail "the installed icon is no SVG image"
+for size in 16 24 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ -s "$png" ] || fail "the package does not install ${png#"$root"}"
+    file "$png" | grep -q "PNG image data, $size x $size," \
+        || fail "${png#"$root"} is no $size x $size PNG image: $(file -b "$png")"
+done
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects ${desktop#"$root"}"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo#"$root"}"
@@ -106,6 +113,11 @@ name=$(xprop -id "$window" _NET_WM_NAME)
 icon=$(xprop -id "$window" _NET_WM_ICON)
 grep -q "Icon (" <<<"$icon" || fail "the window carries no icon: $icon"
 echo "window icon sizes: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')"
+# The icon is drawn without Qt's SVG icon engine, which would load at start.
+maps=$(cat "/proc/$pid/maps")
+grep -q libQt6Gui <<<"$maps" || fail "no Qt library in /proc/$pid/maps: is it the program?"
+! grep -q 'libqsvgicon\|libQt6Svg' <<<"$maps" \
+    || fail "the program loaded Qt's SVG icon engine: $(grep -o '/[^ ]*svg[^ ]*' <<<"$maps" | sort -u)"
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 startup_class=$(entry StartupWMClass)
 [ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] \
