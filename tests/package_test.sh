@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a scratch folder and checks it as a packager would:
 #   1. a Release build's `package` target gives PACKAGE_VERSION_ARCH.deb;
-#   2. its control fields: name, section, and Depends naming the Qt libraries
-#      and the Japanese font package;
+#   2. its control fields: name, section, Depends naming the Qt libraries and
+#      the Japanese font package, and Recommends naming Qt's Wayland plugin;
 #   3. lintian reports no error;
 #   4. unpacked with dpkg -x, it holds the program, desktop entry, the SVG icon
 #      and its PNG renditions, metadata, manual page and doc folder, and the
-#      entry and the metadata name the installed program and icon and pass
-#      their validators;
+#      entry and the metadata name the installed program and icon, ask for
+#      launch feedback and pass their validators;
 #   5. the unpacked program starts under Xvfb and maps its window with its
 #      exact caption, an icon (_NET_WM_ICON) and the WM_CLASS that the desktop
 #      entry's StartupWMClass names, without Qt's SVG icon engine loaded.
@@ -51,6 +51,10 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed: $depends"
 done
 echo "Depends: $depends"
+recommends=$(field Recommends)
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" \
+    || fail "Recommends does not name qt6-wayland: $recommends"
+echo "Recommends: $recommends"
 
 # 3. lintian: no error (its warnings and notes are shown).
 lintian_out=$(lintian "$deb" 2>&1 || true)
@@ -85,6 +89,7 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = kanjilearn ] || fail "the entry's Exec \"$(entry Exec)\" is not the installed program"
 [ "$(entry Icon)" = "$app_id" ] || fail "the entry's Icon \"$(entry Icon)\" is not the installed icon"
 [ "$(entry Terminal)" = false ] || fail "the entry does not say Terminal=false"
+[ "$(entry StartupNotify)" = true ] || fail "the entry does not say StartupNotify=true"
 grep -q '^Categories=.*Education;' "$desktop" || fail "the entry is not in the Education menu"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
