@@ -5,9 +5,11 @@
 #      the Japanese font package, and Recommends naming Qt's Wayland plugin;
 #   3. lintian reports no error;
 #   4. unpacked with dpkg -x, it holds the program, desktop entry, the SVG icon
-#      and its PNG renditions, metadata, manual page and doc folder, and the
-#      entry and the metadata name the installed program and icon, ask for
-#      launch feedback and pass their validators;
+#      and its PNG renditions, metadata, manual page and doc folder (with the
+#      learner's README that the manual page points to, and no second copy of
+#      the licence beside copyright), and the entry and the metadata name the
+#      installed program and icon, ask for launch feedback and pass their
+#      validators;
 #   5. the unpacked program starts under Xvfb and maps its window with its
 #      exact caption, an icon (_NET_WM_ICON) and the WM_CLASS that the desktop
 #      entry's StartupWMClass names, without Qt's SVG icon engine loaded.
@@ -70,7 +72,7 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 for file in "$desktop" "$metainfo" "$icon" "$root/usr/share/man/man1/kanjilearn.1.gz" \
     "$root/usr/share/doc/$package/copyright" "$root/usr/share/doc/$package/changelog.gz" \
-    "$root/usr/share/doc/$package/LICENSE" "$root/usr/share/doc/$package/README.md"; do
+    "$root/usr/share/doc/$package/README"; do
     [ -s "$file" ] || fail "the package does not install ${file#"$root"}"
 done
 [ -x "$root/usr/bin/kanjilearn" ] || fail "the package does not install /usr/bin/kanjilearn"
@@ -81,6 +83,18 @@ for size in 16 24 32 48 64 128 256; do
     file "$png" | grep -q "PNG image data, $size x $size," \
         || fail "${png#"$root"} is no $size x $size PNG image: $(file -b "$png")"
 done
+
+# The doc folder is the learner's: the README that the manual page names, what
+# the two windows do and how to type Japanese; the licence only in copyright.
+docs=$(cd "$root/usr/share/doc/$package" && ls | tr '\n' ' ')
+[ "$docs" = "README changelog.gz copyright " ] || fail "the doc folder holds $docs"
+see_also=$(zcat "$root/usr/share/man/man1/kanjilearn.1.gz" | sed -n '/^\.SH SEE ALSO/,$p')
+grep -q "/usr/share/doc/$package/README" <<<"$see_also" \
+    || fail "the manual page's SEE ALSO does not name the README: $see_also"
+grep -q '"Check Expression"' "$root/usr/share/doc/$package/README" \
+    || fail "the README does not tell of \"Check Expression\""
+grep -q 'input method' "$root/usr/share/doc/$package/README" \
+    || fail "the README does not tell how to type Japanese"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects ${desktop#"$root"}"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo#"$root"}"
