@@ -2,9 +2,10 @@
 # Installs what the program and its tests need on Debian 12: the compiler and
 # CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, Xvfb, xdotool
 # and ImageMagick for the real-window test, openbox as the window manager of
-# the window-place test, clang with its libFuzzer runtime for the fuzzers,
-# clang-format for the format check, and what building and checking the Debian
-# package needs. Installs only what is missing.
+# the window-place test, the X Damage client library for the start-up
+# benchmark, clang with its libFuzzer runtime for the fuzzers, clang-format for
+# the format check, and what building and checking the Debian package needs.
+# Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool imagemagick openbox
+    xvfb xauth xdotool imagemagick openbox libxcb-damage0-dev
     python3 kanjidic
     dpkg-dev file lintian desktop-file-utils appstream x11-utils
     clang libclang-rt-14-dev clang-format
