@@ -22,7 +22,9 @@ enum class KanjiField : int {
 
 // The kanji records: a fixed grid of text cells, fields 0..8 by records 0..2400.
 // Records 1..recordCount() hold the record lines after load(); every other cell
-// reads as empty text. All text is Shift-JIS (code page 932) bytes.
+// reads as empty text. All text is Shift-JIS (code page 932) bytes. Only the
+// rows up to the highest record loaded take memory: the whole grid would take
+// 0.7 MB of empty strings for 320 records.
 class KanjiTable
 {
 public:
@@ -54,10 +56,10 @@ private:
     void splitRecords();
     void splitRecord(int record);
 
-    std::string &at(int field, int record) { return m_cells[field * RecordCapacity + record]; }
+    std::string &at(int field, int record) { return m_cells[record * FieldCapacity + field]; }
     std::string &at(KanjiField field, int record) { return at(static_cast<int>(field), record); }
 
-    std::vector<std::string> m_cells; // field-major, FieldCapacity x RecordCapacity
+    std::vector<std::string> m_cells; // record-major, FieldCapacity cells a row, rows 0..highest
     std::int16_t m_recordCount = 0;
 };
 
