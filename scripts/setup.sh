@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Installs what the program and its tests need on Debian 12: the compiler and
-# CMake, Qt 6 Widgets, GoogleTest, fonts with Japanese glyphs, Xvfb, xdotool
-# and ImageMagick for the real-window test, openbox as the window manager of
-# the window-place test, the X Damage client library for the start-up
-# benchmark, clang with its libFuzzer runtime for the fuzzers, clang-format for
-# the format check, and what building and checking the Debian package needs.
-# Installs only what is missing.
+# Installs what is missing of the Debian 12 packages that the project needs:
+#
+#   bash scripts/setup.sh --build   building the program and its Debian package,
+#                                   and running it (scripts/run.sh, scripts/package.sh):
+#                                   the compiler, CMake, Qt 6 Widgets, the Debian
+#                                   packaging tools and the fonts of the windows
+#   bash scripts/setup.sh           all that, and what the tests and benchmarks need
+#                                   (scripts/test.sh, scripts/bench.sh): GoogleTest,
+#                                   Xvfb, xdotool, ImageMagick, openbox and the X
+#                                   tools of the real-window tests, KANJIDIC, clang
+#                                   with its libFuzzer runtime, clang-format, and
+#                                   the package validators and lintian
+#
+# It prints the names of the packages it installs (apt adds what they depend on).
 set -euo pipefail
 
-packages=(
-    g++ cmake make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev
+build_packages=(
+    g++ cmake make
+    qt6-base-dev
+    dpkg-dev file
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool imagemagick openbox libxcb-damage0-dev
+)
+test_packages=(
+    pkg-config libgtest-dev
+    xvfb xauth xdotool imagemagick x11-utils openbox libxcb-damage0-dev
     python3 kanjidic
-    dpkg-dev file lintian desktop-file-utils appstream x11-utils
+    lintian desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
 )
+
+case "${1:-}" in
+    --build) packages=("${build_packages[@]}") ;;
+    "") packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: bash scripts/setup.sh [--build]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
