@@ -8,7 +8,8 @@
 #   bash scripts/setup.sh           all that, and what the tests and benchmarks need
 #                                   (scripts/test.sh, scripts/bench.sh): GoogleTest,
 #                                   Xvfb, xdotool, ImageMagick, openbox and the X
-#                                   tools of the real-window tests, KANJIDIC, clang
+#                                   tools of the real-window tests, weston and Qt's
+#                                   Wayland plugin, KANJIDIC, clang
 #                                   with its libFuzzer runtime, clang-format, and
 #                                   the package validators and lintian
 #
@@ -24,6 +25,7 @@ build_packages=(
 test_packages=(
     pkg-config libgtest-dev
     xvfb xauth xdotool imagemagick x11-utils openbox libxcb-damage0-dev
+    weston qt6-wayland
     python3 kanjidic
     lintian desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
