@@ -12,7 +12,8 @@
 #      validators;
 #   5. the unpacked program starts under Xvfb and maps its window with its
 #      exact caption, an icon (_NET_WM_ICON) and the WM_CLASS that the desktop
-#      entry's StartupWMClass names, without Qt's SVG icon engine loaded.
+#      entry's StartupWMClass names, without Qt's SVG icon engine or any image
+#      format plugin loaded.
 # Usage: package_test.sh CMAKE SOURCE_DIR SCRATCH_DIR PACKAGE APP_ID VERSION
 set -euo pipefail
 
@@ -132,11 +133,14 @@ name=$(xprop -id "$window" _NET_WM_NAME)
 icon=$(xprop -id "$window" _NET_WM_ICON)
 grep -q "Icon (" <<<"$icon" || fail "the window carries no icon: $icon"
 echo "window icon sizes: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')"
-# The icon is drawn without Qt's SVG icon engine, which would load at start.
+# The icon is drawn without Qt's SVG icon engine, and nothing at start loads an
+# image format plugin (each asked in turn whether it reads an icon's file).
 maps=$(cat "/proc/$pid/maps")
 grep -q libQt6Gui <<<"$maps" || fail "no Qt library in /proc/$pid/maps: is it the program?"
 ! grep -q 'libqsvgicon\|libQt6Svg' <<<"$maps" \
     || fail "the program loaded Qt's SVG icon engine: $(grep -o '/[^ ]*svg[^ ]*' <<<"$maps" | sort -u)"
+! grep -q '/iconengines/\|/imageformats/' <<<"$maps" \
+    || fail "the program loaded image plugins: $(grep -o '/[^ ]*/\(iconengines\|imageformats\)/[^ ]*' <<<"$maps" | sort -u)"
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 startup_class=$(entry StartupWMClass)
 [ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] \

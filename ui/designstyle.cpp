@@ -21,9 +21,10 @@ constexpr int FrameTopMargin = 3;
 class DeferredIconEngine final : public QIconEngine
 {
 public:
-    DeferredIconEngine(const QStyle *style, QStyle::StandardPixmap which)
+    DeferredIconEngine(const QStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
         : m_style(style)
         , m_which(which)
+        , m_widget(widget)
     { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -50,12 +51,13 @@ private:
     QIcon &icon()
     {
         if (!m_icon)
-            m_icon = m_style ? m_style->standardIcon(m_which) : QIcon();
+            m_icon = m_style ? m_style->standardIcon(m_which, nullptr, m_widget) : QIcon();
         return *m_icon;
     }
 
     QPointer<const QStyle> m_style;
     QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget;
     std::optional<QIcon> m_icon;
 };
 
@@ -68,9 +70,10 @@ DesignStyle::DesignStyle()
 QIcon DesignStyle::standardIcon(
     StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
-    Q_UNUSED(option);
-    Q_UNUSED(widget);
-    return QIcon(new DeferredIconEngine(baseStyle(), standardIcon));
+    // An icon asked for with an option is drawn at once for that option.
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
 }
 
 void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
