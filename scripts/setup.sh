@@ -9,9 +9,10 @@
 #                                   (scripts/test.sh, scripts/bench.sh): GoogleTest,
 #                                   Xvfb, xdotool, ImageMagick, openbox and the X
 #                                   tools of the real-window tests, weston and Qt's
-#                                   Wayland plugin, KANJIDIC, clang
-#                                   with its libFuzzer runtime, clang-format, and
-#                                   the package validators and lintian
+#                                   Wayland plugin, the X Damage client library of
+#                                   the start-up benchmark, KANJIDIC, clang with its
+#                                   libFuzzer runtime, clang-format, and the package
+#                                   validators and lintian
 #
 # It prints the names of the packages it installs (apt adds what they depend on).
 set -euo pipefail
