@@ -4,7 +4,27 @@
 #include "dictionarywindow.h"
 #include "kanjitable.h"
 
+#include <QWindow>
+
 namespace kanji {
+
+namespace {
+
+// Hides a window so that it comes back where it was left. A window whose place
+// the program has set is shown again at that place (on X11 Qt hands it to the
+// window manager as the window's own choice, USPosition); otherwise the window
+// manager places it afresh, wherever its policy finds room beside the other
+// window, which is on view at that moment. The place is the frame's, as the
+// learner sees it.
+void hideKeepingPlace(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    if (handle)
+        handle->setFramePosition(handle->framePosition());
+    window.hide();
+}
+
+} // namespace
 
 KanjiProgram::KanjiProgram()
     : m_table(std::make_unique<KanjiTable>())
@@ -25,7 +45,7 @@ void KanjiProgram::start()
 
 void KanjiProgram::openChecker()
 {
-    m_dictionary->hide();
+    hideKeepingPlace(*m_dictionary);
     if (!m_checker) {
         m_checker = std::make_unique<CheckerWindow>(*m_table);
         connect(
@@ -37,7 +57,7 @@ void KanjiProgram::openChecker()
 void KanjiProgram::backToMain()
 {
     m_dictionary->show();
-    m_checker->hide();
+    hideKeepingPlace(*m_checker);
 }
 
 // Ends at once, whichever windows are loaded: nothing is asked and nothing saved.

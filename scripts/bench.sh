@@ -1,10 +1,69 @@
 #!/usr/bin/env bash
-# Builds the program without sanitizers and times each action of both windows
-# with a huge text in the boxes, on a real window under Xvfb.
-#   bash scripts/bench.sh [LETTERS] [RUNS]      (defaults 100000 and 15)
+# Builds the program without sanitizers (build/bench) and measures it on a real
+# window under Xvfb:
+#   bash scripts/bench.sh [LETTERS] [RUNS]      each action of both windows with a
+#                                               huge text in the boxes (defaults
+#                                               100000 and 15)
+#   bash scripts/bench.sh --memory [LETTERS]    memory over 50 pastes into each box
+#   bash scripts/bench.sh --startup [RUNS] [PROGRAM...]
+#       the program's start against a bare Qt Widgets window of the same client
+#       size with kanji in four labels, started in turn RUNS times each (default
+#       20): medians of the time to the first window mapped, to its first frame
+#       drawn, and of the memory one second after the map, and their ratios to the
+#       bare window. Any further PROGRAM (another build, say) joins the turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build build/bench -j"$(nproc)" --target bigtext_bench
-exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tests/bigtext_bench "$@"
+
+if [ "${1:-}" != --startup ]; then
+    cmake --build build/bench -j"$(nproc)" --target bigtext_bench
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tests/bigtext_bench "$@"
+fi
+
+shift
+runs=${1:-20}
+[ $# -gt 0 ] && shift
+cmake --build build/bench -j"$(nproc)" --target kanjilearn barewindow startupclock >/dev/null
+programs=(build/bench/tests/bench/barewindow build/bench/app/kanjilearn "$@")
+
+source tests/xdisplay.sh
+start_display 1280x1024x24
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+results=$(mktemp)
+on_exit "rm -f $results"
+for ((run = 1; run <= runs; ++run)); do
+    for program in "${programs[@]}"; do
+        echo "$program $(build/bench/tests/bench/startupclock "$program")" >>"$results"
+    done
+    printf '\r%d of %d turns' "$run" "$runs" >&2
+done
+echo >&2
+
+median() { # PROGRAM FIELD: the median of that field over the program's runs
+    awk -v program="$1" -v field="$2" '
+        $1 == program { for (i = 2; i < NF; i += 2) if ($i == field) print $(i + 1) }' \
+        "$results" | sort -g | awk '{ value[NR] = $1 }
+        END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
+svg_loaded() { grep "^$1 " "$results" | grep -c 'svgicon yes' || true; }
+
+bare=${programs[0]}
+echo "Start-up on Xvfb, $runs starts of each in turn; medians, and ratios to the bare window:"
+echo
+echo "| program | time to map | first frame | memory (RSS) | memory (PSS) | SVG icon engine loaded |"
+echo "|---|---|---|---|---|---|"
+for program in "${programs[@]}"; do
+    row="| $program"
+    for field in map frame rss pss; do
+        value=$(median "$program" "$field")
+        base=$(median "$bare" "$field")
+        if [ "$field" = map ] || [ "$field" = frame ]; then
+            row+=$(awk -v v="$value" -v b="$base" 'BEGIN { printf " | %.1f ms (%.2fx)", v, v / b }')
+        else
+            row+=$(awk -v v="$value" -v b="$base" \
+                'BEGIN { printf " | %.1f MiB (%.2fx, %+.1f MiB)", v / 1024, v / b, (v - b) / 1024 }')
+        fi
+    done
+    echo "$row | $(svg_loaded "$program") of $runs |"
+done

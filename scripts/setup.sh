@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
-# Installs what the program and its tests need on Debian 12: the compiler and
-# CMake, Qt 6 Widgets and its SVG plugins (the window icon), GoogleTest, fonts
-# with Japanese glyphs, Xvfb, xdotool and ImageMagick for the real-window test,
-# clang with its libFuzzer runtime for the fuzzers, clang-format for the format
-# check, what building and checking the Debian package needs, and what the
-# accessibility tests need: a session bus, the accessibility bus and its Python
-# client, xclip for the clipboard, Qt's GTK platform theme with GTK's
-# high-contrast themes, and Orca (with its speech server) for
-# scripts/orca_speech.sh. Installs only what is missing.
+# Installs what is missing of the Debian 12 packages that the project needs:
+#
+#   bash scripts/setup.sh --build   building the program and its Debian package,
+#                                   and running it (scripts/run.sh, scripts/package.sh):
+#                                   the compiler, CMake, Qt 6 Widgets, the Debian
+#                                   packaging tools and the fonts of the windows
+#   bash scripts/setup.sh           all that, and what the tests and benchmarks need
+#                                   (scripts/test.sh, scripts/bench.sh): GoogleTest,
+#                                   Xvfb, xdotool, ImageMagick, openbox and the X
+#                                   tools of the real-window tests, weston and Qt's
+#                                   Wayland plugin, the X Damage client library of
+#                                   the start-up benchmark, KANJIDIC, clang with its
+#                                   libFuzzer runtime, clang-format, the package
+#                                   validators and lintian, and for the
+#                                   accessibility tests a session bus, the
+#                                   accessibility bus and its Python client, xclip,
+#                                   Qt's GTK platform theme with GTK's high-contrast
+#                                   themes, and Orca with its speech server
+#                                   (scripts/orca_speech.sh)
+#
+# It prints the names of the packages it installs (apt adds what they depend on).
 set -euo pipefail
 
-packages=(
-    g++ cmake make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libqt6svg6
-    libgtest-dev
+build_packages=(
+    g++ cmake make
+    qt6-base-dev
+    dpkg-dev file
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool imagemagick
+)
+test_packages=(
+    pkg-config libgtest-dev
+    xvfb xauth xdotool imagemagick x11-utils openbox libxcb-damage0-dev
+    weston qt6-wayland
     python3 kanjidic
-    dpkg-dev file lintian desktop-file-utils appstream x11-utils
+    lintian desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xclip
     qt6-gtk-platformtheme gnome-themes-extra
     orca speech-dispatcher
 )
+
+case "${1:-}" in
+    --build) packages=("${build_packages[@]}") ;;
+    "") packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: bash scripts/setup.sh [--build]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -73,6 +73,21 @@ std::string convertLeniently(
 
 constexpr std::string_view Utf8Replacement = "\xEF\xBF\xBD";
 
+// One descriptor for each direction and thread, opened at its first use: the
+// start-up load converts every built-in line there and back, and opening two
+// descriptors for each took most of its time.
+Converter &toShiftJisConverter()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter &fromShiftJisConverter()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
 } // namespace
 
 bool shiftJisConversionAvailable()
@@ -88,10 +103,9 @@ bool shiftJisConversionAvailable()
 
 std::optional<std::string> toShiftJis(std::string_view utf8)
 {
-    Converter converter("CP932", "UTF-8");
     std::string shiftJis;
     std::string_view rest = utf8;
-    if (converter.convert(rest, shiftJis) != Converter::Stop::Done)
+    if (toShiftJisConverter().convert(rest, shiftJis) != Converter::Stop::Done)
         return std::nullopt;
     if (fromShiftJis(shiftJis) != utf8)
         return std::nullopt;
@@ -100,8 +114,7 @@ std::optional<std::string> toShiftJis(std::string_view utf8)
 
 std::string fromShiftJis(std::string_view shiftJis)
 {
-    Converter converter("UTF-8", "CP932");
-    return convertLeniently(converter, shiftJis, Utf8Replacement);
+    return convertLeniently(fromShiftJisConverter(), shiftJis, Utf8Replacement);
 }
 
 bool isShiftJisLeadByte(unsigned char byte)

@@ -9,9 +9,7 @@
 
 namespace kanji {
 
-KanjiTable::KanjiTable()
-    : m_cells(size_t { FieldCapacity } * RecordCapacity)
-{ }
+KanjiTable::KanjiTable() = default;
 
 void KanjiTable::loadBuiltInRecords()
 {
@@ -29,6 +27,7 @@ void KanjiTable::loadBuiltInRecords()
 void KanjiTable::load(std::span<const std::string> shiftJisLines)
 {
     const size_t count = std::min(shiftJisLines.size(), size_t { RecordCapacity - 1 });
+    m_cells.resize(std::max(m_cells.size(), (count + 1) * FieldCapacity));
     for (size_t n = 1; n <= count; ++n)
         at(KanjiField::Level, static_cast<int>(n)) = shiftJisLines[n - 1];
     m_recordCount = static_cast<std::int16_t>(count);
@@ -40,7 +39,8 @@ const std::string &KanjiTable::cell(int field, int record) const
     static const std::string empty;
     if (field < 0 || field >= FieldCapacity || record < 0 || record >= RecordCapacity)
         return empty;
-    return m_cells[field * RecordCapacity + record];
+    const size_t index = static_cast<size_t>(record) * FieldCapacity + static_cast<size_t>(field);
+    return index < m_cells.size() ? m_cells[index] : empty;
 }
 
 void KanjiTable::splitRecords()

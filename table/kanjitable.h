@@ -25,6 +25,8 @@ enum class KanjiField : int {
 // reads as empty text. All text is Shift-JIS (code page 932) bytes, because the
 // record lines, their split and the dictionary's comparison are defined on those
 // bytes (a kanji is one two-byte code; see comparableShiftJis() in encoding.h).
+// Only the rows up to the highest record loaded take memory: the whole grid
+// would take 0.7 MB of empty strings for 320 records.
 class KanjiTable
 {
 public:
@@ -56,10 +58,10 @@ private:
     void splitRecords();
     void splitRecord(int record);
 
-    std::string &at(int field, int record) { return m_cells[field * RecordCapacity + record]; }
+    std::string &at(int field, int record) { return m_cells[record * FieldCapacity + field]; }
     std::string &at(KanjiField field, int record) { return at(static_cast<int>(field), record); }
 
-    std::vector<std::string> m_cells; // field-major, FieldCapacity x RecordCapacity
+    std::vector<std::string> m_cells; // record-major, FieldCapacity cells a row, rows 0..highest
     std::int16_t m_recordCount = 0;
 };
 

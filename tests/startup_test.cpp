@@ -1,9 +1,11 @@
+#include "desktopsession.h"
 #include "encoding.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +101,68 @@ private slots:
         } else {
             QVERIFY2(notices.isEmpty(), qPrintable(notices.join("; ")));
         }
+    }
+
+    // Where Qt would find a display, or the learner chose a platform that may need
+    // none, the program starts; only with none of them does it give up.
+    void desktopSession_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("available");
+
+        const QStringList program { "kanjilearn" };
+        QTest::newRow("nothing") << program << QStringList {} << false;
+        QTest::newRow("empty variables")
+            << program << QStringList { "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=" }
+            << false;
+        QTest::newRow("unrelated variables")
+            << program << QStringList { "HOME=/root", "XDG_SESSION_TYPE=wayland" } << false;
+        QTest::newRow("X11") << program << QStringList { "DISPLAY=:0" } << true;
+        QTest::newRow("Wayland") << program << QStringList { "WAYLAND_DISPLAY=wayland-0" } << true;
+        QTest::newRow("platform variable")
+            << program << QStringList { "QT_QPA_PLATFORM=offscreen" } << true;
+        QTest::newRow("-platform")
+            << QStringList { "kanjilearn", "-platform", "offscreen" } << QStringList {} << true;
+        QTest::newRow("--platform")
+            << QStringList { "kanjilearn", "--platform", "offscreen" } << QStringList {} << true;
+        QTest::newRow("-display") << QStringList { "kanjilearn", "-display", ":1" }
+                                  << QStringList {} << true;
+        QTest::newRow("-platform without its value")
+            << QStringList { "kanjilearn", "-platform" } << QStringList {} << false;
+        QTest::newRow("the option's name as a value")
+            << QStringList { "-platform", "x" } << QStringList {} << false;
+    }
+
+    void desktopSession()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, available);
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QCOMPARE(desktopSessionAvailable(arguments, variables), available);
+    }
+
+    // The real program started outside any desktop: one line that says so, and
+    // status 1, not Qt's abort.
+    void withoutADesktopTheProgramSaysSoAndFails()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KANJI_PROGRAM), {});
+        QVERIFY2(program.waitForFinished(30000), "the program did not end");
+
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+            QString("kanjilearn: no graphical desktop session (neither DISPLAY nor "
+                    "WAYLAND_DISPLAY is set); start the program from a desktop.\n"));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -202,6 +203,8 @@ private slots:
     void gtkThemeIsInForce();
     void theFocusIsDrawn_data();
     void theFocusIsDrawn();
+    void standardIconsAreFusions_data();
+    void standardIconsAreFusions();
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
@@ -738,6 +741,35 @@ void WindowLookTest::selectableResultsStayOutOfTheTabChain()
 int main(int argc, char *argv[])
 {
     return runWindowTest<WindowLookTest>(argc, argv);
+}
+
+// The style reads its standard icons when they are first drawn (the menu bar
+// asks for one at start): drawn, each is Fusion's, at every size.
+void WindowLookTest::standardIconsAreFusions_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("menu bar extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QTest::newRow("tool bar extension") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+    QTest::newRow("critical notice") << int(QStyle::SP_MessageBoxCritical);
+    QTest::newRow("dialog OK") << int(QStyle::SP_DialogOkButton);
+}
+
+void WindowLookTest::standardIconsAreFusions()
+{
+    QFETCH(int, which);
+    const auto standardPixmap = static_cast<QStyle::StandardPixmap>(which);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const QIcon expected = fusion->standardIcon(standardPixmap);
+    const QIcon icon = QApplication::style()->standardIcon(standardPixmap);
+    QVERIFY(!expected.isNull());
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (const int size : { 16, 24, 32, 64 }) {
+        QCOMPARE(icon.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+        const QImage drawn = icon.pixmap(size).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, expected.pixmap(size).toImage());
+    }
 }
 
 #include "windowlook_test.moc"

@@ -1,0 +1,37 @@
+#include "desktopsession.h"
+
+namespace kanji {
+
+namespace {
+
+// Qt takes its own options with one dash or two, the value as the next argument.
+bool hasQtOption(const QStringList &arguments, const QString &option)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String("--")))
+            argument.remove(0, 1);
+        if (argument == option && !arguments.at(i + 1).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool desktopSessionAvailable(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    const auto isSet
+        = [&](const char *name) { return !environment.value(QLatin1String(name)).isEmpty(); };
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM")
+        || hasQtOption(arguments, QStringLiteral("-display"))
+        || hasQtOption(arguments, QStringLiteral("-platform"));
+}
+
+QString noDesktopSessionMessage()
+{
+    return QStringLiteral("kanjilearn: no graphical desktop session (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set); start the program from a desktop.");
+}
+
+} // namespace kanji
