@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
