@@ -74,11 +74,12 @@ start_program() {
     window_size "$window"
     menu_height=
     local end=$((SECONDS + Deadline))
-    until menu_height=$(client_top); do
-        [ "$SECONDS" -lt "$end" ] || fail "the dictionary window was never drawn"
+    # Until the menu bar is drawn: before its first frame the window may show
+    # the client's colour from its top row down.
+    until menu_height=$(client_top) && [ "$menu_height" -gt 1 ]; do
+        [ "$SECONDS" -lt "$end" ] || fail "the dictionary window was never drawn with its menu bar"
         sleep 0.05
     done
-    [ "$menu_height" -gt 0 ] || fail "no menu bar above the client area"
     echo "dictionary window ${width}x${height}, client area from row $menu_height"
 }
 
