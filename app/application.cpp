@@ -1,7 +1,7 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "designfonts.h"
-#include "designstyle.h"
+#include "ui/designfonts.h"
+#include "ui/designstyle.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "kanjiprogram.h"
+#include "app/kanjiprogram.h"
 
-#include "checkerwindow.h"
-#include "dictionarywindow.h"
-#include "kanjitable.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "table/kanjitable.h"
 
 #include <QWindow>
 

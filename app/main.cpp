@@ -1,8 +1,8 @@
-#include "application.h"
-#include "desktopsession.h"
-#include "encoding.h"
-#include "identity.h"
-#include "startup.h"
+#include "app/application.h"
+#include "app/desktopsession.h"
+#include "app/identity.h"
+#include "app/startup.h"
+#include "table/encoding.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "designfonts.h"
-#include "dialogs.h"
-#include "dictionarywindow.h"
-#include "encoding.h"
-#include "kanjiprogram.h"
-#include "kanjitable.h"
+#include "app/kanjiprogram.h"
+#include "dictionary/dictionarywindow.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
+#include "ui/designfonts.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "cellgrid.h"
+#include "checker/cellgrid.h"
 
-#include "colourscheme.h"
+#include "ui/colourscheme.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -14,7 +14,7 @@
 // by their letters, each with a "press" action that picks it and the selected
 // state while highlighted; the picked cell's description is the info line.
 
-#include "expressiongrid.h"
+#include "checker/expressiongrid.h"
 
 #include <QLabel>
 

@@ -1,15 +1,15 @@
-#include "checkerwindow.h"
+#include "checker/checkerwindow.h"
 
-#include "accessibility.h"
-#include "cellgrid.h"
-#include "colourscheme.h"
-#include "designfonts.h"
-#include "designunits.h"
-#include "dialogs.h"
-#include "entrybox.h"
-#include "fittinglabel.h"
-#include "verbconjugation.h"
-#include "widgets.h"
+#include "checker/cellgrid.h"
+#include "checker/verbconjugation.h"
+#include "ui/accessibility.h"
+#include "ui/colourscheme.h"
+#include "ui/designfonts.h"
+#include "ui/designunits.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
+#include "ui/fittinglabel.h"
+#include "ui/widgets.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -16,8 +16,8 @@
 // "Back to Main" (and the close box) only emit a signal: the program switches
 // windows.
 
-#include "expressiongrid.h"
-#include "verbpanel.h"
+#include "checker/expressiongrid.h"
+#include "checker/verbpanel.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "expressiongrid.h"
+#include "checker/expressiongrid.h"
 
-#include "encoding.h"
-#include "kanjitable.h"
-#include "utf8text.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
+#include "table/utf8text.h"
 
 #include <algorithm>
 #include <vector>

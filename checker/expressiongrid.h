@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expressiongridview.h"
+#include "checker/expressiongridview.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "verbconjugation.h"
+#include "checker/verbconjugation.h"
 
-#include "utf8text.h"
+#include "table/utf8text.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "verbpanel.h"
+#include "checker/verbpanel.h"
 
 namespace kanji {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "verbconjugation.h"
+#include "checker/verbconjugation.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "dictionarystate.h"
+#include "dictionary/dictionarystate.h"
 
-#include "encoding.h"
-#include "kanjitable.h"
-#include "recordnumberanswer.h"
+#include "dictionary/recordnumberanswer.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
 
 #include <string>
 

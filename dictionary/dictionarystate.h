@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaryview.h"
+#include "dictionary/dictionaryview.h"
 
 #include <cstdint>
 

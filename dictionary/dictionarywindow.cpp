@@ -1,13 +1,13 @@
-#include "dictionarywindow.h"
+#include "dictionary/dictionarywindow.h"
 
-#include "accessibility.h"
-#include "colourscheme.h"
-#include "designfonts.h"
-#include "designunits.h"
-#include "dialogs.h"
-#include "entrybox.h"
-#include "fittinglabel.h"
-#include "widgets.h"
+#include "ui/accessibility.h"
+#include "ui/colourscheme.h"
+#include "ui/designfonts.h"
+#include "ui/designunits.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
+#include "ui/fittinglabel.h"
+#include "ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QLayout>

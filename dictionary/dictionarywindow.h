@@ -12,7 +12,7 @@
 // and ends. After each button the Announcer has a screen reader speak what the
 // button changed: the record found, the readings, the new captions.
 
-#include "dictionarystate.h"
+#include "dictionary/dictionarystate.h"
 
 #include <QMainWindow>
 

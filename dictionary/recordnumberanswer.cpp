@@ -1,6 +1,6 @@
-#include "recordnumberanswer.h"
+#include "dictionary/recordnumberanswer.h"
 
-#include "utf8text.h"
+#include "table/utf8text.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 // Checks shared by the dictionary fuzzers: what a search and a shown record must
 // leave on the view, worked out by the model.
 
-#include "dictionarystate.h"
-#include "fakeviews.h"
-#include "model.h"
+#include "dictionary/dictionarystate.h"
+#include "fuzz/fakeviews.h"
+#include "fuzz/model.h"
 
 #include <string>
 

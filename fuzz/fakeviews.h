@@ -2,8 +2,8 @@
 
 // Views that only remember what the core shows, for the fuzzers.
 
-#include "dictionaryview.h"
-#include "expressiongridview.h"
+#include "checker/expressiongridview.h"
+#include "dictionary/dictionaryview.h"
 
 #include <array>
 #include <functional>

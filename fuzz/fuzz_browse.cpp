@@ -8,8 +8,8 @@
 // record and rows outside the table show empty; a prompt names its end and the
 // record count and changes nothing on view.
 
-#include "dictionarycheck.h"
-#include "kanjitable.h"
+#include "fuzz/dictionarycheck.h"
+#include "table/kanjitable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -7,9 +7,9 @@
 // UTF-8 gives the text, with U+FFFD for what was not well-formed. Every one- and
 // two-byte Shift-JIS sequence is checked once by tests/shiftjis_sequences_test.cpp.
 
-#include "encoding.h"
-#include "model.h"
-#include "utf8text.h"
+#include "fuzz/model.h"
+#include "table/encoding.h"
+#include "table/utf8text.h"
 
 #include <cstddef>
 #include <cstdint>

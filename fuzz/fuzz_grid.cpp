@@ -10,9 +10,9 @@
 // record's "kun; on; meaning" on the info line; a split leaves the highlight and
 // the info line alone and never changes the entry.
 
-#include "expressiongrid.h"
-#include "fakeviews.h"
-#include "model.h"
+#include "checker/expressiongrid.h"
+#include "fuzz/fakeviews.h"
+#include "fuzz/model.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,8 +5,8 @@
 // slot empty and the current record unchanged, or exactly the first record that
 // the model's scan of the built-in lines finds (dictionarycheck.h).
 
-#include "dictionarycheck.h"
-#include "kanjitable.h"
+#include "fuzz/dictionarycheck.h"
+#include "table/kanjitable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -7,8 +7,8 @@
 // exactly where the rules leave it undefined (an empty verb: every form after the
 // dictionary form; one character: the ta and te forms).
 
-#include "model.h"
-#include "verbconjugation.h"
+#include "checker/verbconjugation.h"
+#include "fuzz/model.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

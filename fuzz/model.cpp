@@ -1,7 +1,7 @@
-#include "model.h"
+#include "fuzz/model.h"
 
-#include "kanjitable.h"
-#include "recordlines.h"
+#include "table/kanjitable.h"
+#include "table/recordlines.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "encoding.h"
+#include "table/encoding.h"
 
-#include "utf8text.h"
+#include "table/utf8text.h"
 
 #include <cerrno>
 #include <iconv.h>

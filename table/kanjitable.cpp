@@ -1,7 +1,7 @@
-#include "kanjitable.h"
+#include "table/kanjitable.h"
 
-#include "encoding.h"
-#include "recordlines.h"
+#include "table/encoding.h"
+#include "table/recordlines.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 // Level the kanji level, 3 or 4. A field without content holds "*". The lines are
 // UTF-8 here; the table converts them to Shift-JIS when it loads them.
 
-#include "recordlines.h"
+#include "table/recordlines.h"
 
 namespace kanji {
 

@@ -1,4 +1,4 @@
-#include "utf8text.h"
+#include "table/utf8text.h"
 
 #include <algorithm>
 

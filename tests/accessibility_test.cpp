@@ -1,8 +1,8 @@
-#include "cellgrid.h"
-#include "checkerwindow.h"
-#include "dictionarywindow.h"
-#include "kanjiprogram.h"
-#include "windowdriver.h"
+#include "app/kanjiprogram.h"
+#include "checker/cellgrid.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "tests/windowdriver.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,13 +9,13 @@
 // An action that opens a notice is timed in two steps: to the notice drawn, and
 // from its OK to the last frame of the window under it.
 
-#include "application.h"
-#include "checkerwindow.h"
-#include "dialogs.h"
-#include "dictionarywindow.h"
-#include "entrybox.h"
-#include "kanjiprogram.h"
-#include "windowdriver.h"
+#include "app/application.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "tests/windowdriver.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
 
 #include <QApplication>
 #include <QClipboard>

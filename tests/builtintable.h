@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kanjitable.h"
+#include "table/kanjitable.h"
 
 namespace kanji {
 

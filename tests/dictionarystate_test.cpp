@@ -1,7 +1,7 @@
-#include "dictionarystate.h"
-#include "kanjitable.h"
+#include "dictionary/dictionarystate.h"
+#include "table/kanjitable.h"
 
-#include "builtintable.h"
+#include "tests/builtintable.h"
 
 #include <gtest/gtest.h>
 

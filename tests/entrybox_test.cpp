@@ -1,9 +1,9 @@
-#include "checkerwindow.h"
-#include "dialogs.h"
-#include "dictionarywindow.h"
-#include "entrybox.h"
-#include "kanjiprogram.h"
-#include "windowdriver.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "tests/windowdriver.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "expressiongrid.h"
-#include "kanjitable.h"
+#include "checker/expressiongrid.h"
+#include "table/kanjitable.h"
 
-#include "builtintable.h"
+#include "tests/builtintable.h"
 
 #include <gtest/gtest.h>
 

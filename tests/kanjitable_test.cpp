@@ -1,7 +1,7 @@
-#include "encoding.h"
-#include "kanjitable.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
 
-#include "builtintable.h"
+#include "tests/builtintable.h"
 
 #include <gtest/gtest.h>
 

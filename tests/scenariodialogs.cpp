@@ -1,7 +1,7 @@
-#include "scenariodialogs.h"
+#include "tests/scenariodialogs.h"
 
-#include "dialogs.h"
-#include "entrybox.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 // answer (typed, then OK) or Cancel. So no action waits for a person, and the
 // checks read the dialogs afterwards in the order they came.
 
-#include "scenarioparser.h"
+#include "tests/scenarioparser.h"
 
 #include <QTimer>
 

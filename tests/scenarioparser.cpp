@@ -1,4 +1,4 @@
-#include "scenarioparser.h"
+#include "tests/scenarioparser.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

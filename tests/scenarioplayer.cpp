@@ -1,11 +1,11 @@
-#include "scenarioplayer.h"
+#include "tests/scenarioplayer.h"
 
-#include "checkerwindow.h"
-#include "colourscheme.h"
-#include "designunits.h"
-#include "dictionarywindow.h"
-#include "kanjiprogram.h"
-#include "windowdriver.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "tests/windowdriver.h"
+#include "ui/colourscheme.h"
+#include "ui/designunits.h"
 
 #include <QApplication>
 #include <QCheckBox>

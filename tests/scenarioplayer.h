@@ -4,8 +4,8 @@
 // windows: clicks and keys go in as mouse and key events, checks read the
 // widgets back. ScenarioDialogs answers the dialogs that the actions open.
 
-#include "scenariodialogs.h"
-#include "scenarioparser.h"
+#include "tests/scenariodialogs.h"
+#include "tests/scenarioparser.h"
 
 #include <functional>
 #include <optional>

@@ -3,10 +3,10 @@
 // "PASS FILE" or "FAIL FILE:LINE: expected ..., saw ..." and at the end
 // "N passed, M failed". Exits 0 only when every file passed.
 
-#include "application.h"
-#include "kanjiprogram.h"
-#include "scenarioparser.h"
-#include "scenarioplayer.h"
+#include "app/application.h"
+#include "app/kanjiprogram.h"
+#include "tests/scenarioparser.h"
+#include "tests/scenarioplayer.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // Every one- and two-byte Shift-JIS sequence, read to UTF-8 and written back.
 
-#include "encoding.h"
+#include "table/encoding.h"
 
 #include <gtest/gtest.h>
 

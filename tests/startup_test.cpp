@@ -1,6 +1,6 @@
-#include "desktopsession.h"
-#include "encoding.h"
-#include "startup.h"
+#include "app/desktopsession.h"
+#include "app/startup.h"
+#include "table/encoding.h"
 
 #include <QApplication>
 #include <QMessageBox>

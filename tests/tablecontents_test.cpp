@@ -2,12 +2,12 @@
 // record list, the rows and examples the program relies on, and the counts and
 // limits that hold over all records.
 
-#include "encoding.h"
-#include "kanjitable.h"
-#include "recordlines.h"
-#include "utf8text.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
+#include "table/recordlines.h"
+#include "table/utf8text.h"
 
-#include "builtintable.h"
+#include "tests/builtintable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "verbconjugation.h"
+#include "checker/verbconjugation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // window tests. The drivers report a missing control instead of checking it
 // themselves, so that the calling test stops there: QVERIFY(click(...)).
 
-#include "application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "builtintable.h"
-#include "checkerwindow.h"
-#include "colourcontrast.h"
-#include "colourscheme.h"
-#include "dictionarywindow.h"
-#include "encoding.h"
-#include "fittinglabel.h"
-#include "kanjiprogram.h"
-#include "kanjitable.h"
-#include "windowdriver.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "table/encoding.h"
+#include "table/kanjitable.h"
+#include "tests/builtintable.h"
+#include "tests/colourcontrast.h"
+#include "tests/windowdriver.h"
+#include "ui/colourscheme.h"
+#include "ui/fittinglabel.h"
 
 #include <QApplication>
 #include <QCheckBox>

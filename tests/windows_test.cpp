@@ -1,7 +1,7 @@
-#include "checkerwindow.h"
-#include "dictionarywindow.h"
-#include "kanjiprogram.h"
-#include "windowdriver.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
+#include "tests/windowdriver.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,7 +1,7 @@
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
-#include "fittinglabel.h"
-#include "widgets.h"
+#include "ui/fittinglabel.h"
+#include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

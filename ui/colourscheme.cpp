@@ -1,4 +1,4 @@
-#include "colourscheme.h"
+#include "ui/colourscheme.h"
 
 #include <QAbstractButton>
 #include <QApplication>

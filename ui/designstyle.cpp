@@ -1,4 +1,4 @@
-#include "designstyle.h"
+#include "ui/designstyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

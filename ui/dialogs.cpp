@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
-#include "entrybox.h"
+#include "ui/entrybox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "fittinglabel.h"
+#include "ui/fittinglabel.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

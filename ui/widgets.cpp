@@ -1,6 +1,6 @@
-#include "widgets.h"
+#include "ui/widgets.h"
 
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>
