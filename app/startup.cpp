@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace kanji {
 
@@ -40,7 +44,43 @@ QString japaneseLetters(const KanjiTable &table)
     return letters;
 }
 
+// Calls `then` once, right after the window's first frame: the first expose of
+// its native window is painted as it is handled, and a zero timer started then
+// runs after that paint.
+class AfterFirstFrame final : public QObject
+{
+public:
+    AfterFirstFrame(QWindow *window, std::function<void()> then)
+        : QObject(window)
+        , m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> then = std::move(m_then);
+                deleteLater();
+                then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
+
+bool japaneseFontsInstalled(const KanjiTable &table)
+{
+    return japaneseFacesShow(japaneseLetters(table));
+}
 
 QString missingJapaneseFontMessage()
 {
@@ -71,8 +111,11 @@ int runProgram(QApplication &app, bool shiftJisAvailable)
     QObject::connect(
         program.get(), &KanjiProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     program->start();
-    if (!japaneseFacesShow(japaneseLetters(program->table())))
-        showNotice(program->dictionaryWindow(), missingJapaneseFontMessage());
+    QWidget *dictionary = program->dictionaryWindow();
+    new AfterFirstFrame(dictionary->windowHandle(), [&program, dictionary] {
+        if (!program->hasEnded() && !japaneseFontsInstalled(program->table()))
+            showNotice(dictionary, missingJapaneseFontMessage());
+    });
     return app.exec();
 }
 

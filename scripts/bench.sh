@@ -16,9 +16,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 
+source tests/xdisplay.sh
 if [ "${1:-}" != --startup ]; then
     cmake --build build/bench -j"$(nproc)" --target bigtext_bench
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tests/bigtext_bench "$@"
+    start_display 1280x1024x24
+    build/bench/tests/bigtext_bench "$@"
+    exit
 fi
 
 shift
@@ -27,7 +30,6 @@ runs=${1:-20}
 cmake --build build/bench -j"$(nproc)" --target kanjilearn barewindow startupclock >/dev/null
 programs=(build/bench/tests/bench/barewindow build/bench/app/kanjilearn "$@")
 
-source tests/xdisplay.sh
 start_display 1280x1024x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 results=$(mktemp)

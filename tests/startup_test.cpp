@@ -1,8 +1,10 @@
 #include "app/desktopsession.h"
 #include "app/startup.h"
 #include "table/encoding.h"
+#include "tests/builtintable.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -66,13 +68,17 @@ private slots:
 
     // With no font that shows the kanji (CTest runs this test again with only
     // the DejaVu fonts installed, and KANJI_TEST_FONTS=latin), one notice names
-    // the package that brings one; either way the dictionary window comes on
-    // view and Exit ends the program with status 0.
+    // the package that brings one, once the dictionary window is on view; either
+    // way Exit ends the program with status 0.
     void missingJapaneseFontIsNamed()
     {
         const bool latinOnly = qEnvironmentVariable("KANJI_TEST_FONTS") == "latin";
+        QCOMPARE(japaneseFontsInstalled(builtInTable()), !latinOnly);
+
         QStringList notices;
         bool dictionaryShown = false;
+        QElapsedTimer waited;
+        waited.start();
         QTimer poll;
         poll.setInterval(0);
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -82,10 +88,15 @@ private slots:
                 return;
             }
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == "Form1" && window->isVisible()) {
+                if (window->objectName() == "Form1" && window->isVisible())
                     dictionaryShown = true;
-                    poll.stop();
-                    window->findChild<QPushButton *>("Command1")->click();
+            }
+            const bool noticeDue = latinOnly && notices.isEmpty() && waited.elapsed() < 20000;
+            if (dictionaryShown && !noticeDue) {
+                poll.stop();
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window->objectName() == "Form1")
+                        window->findChild<QPushButton *>("Command1")->click();
                 }
             }
         });
