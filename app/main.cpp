@@ -7,6 +7,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 using namespace kanji;
 
@@ -19,7 +22,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(noDesktopSessionMessage()));
         return 1;
     }
+    // fontconfig reads its configuration and font caches once per process, about
+    // 9 ms that the dictionary's first text box would wait for before the window
+    // can come on view; they are read on a thread of their own while Qt connects
+    // to the display, and Qt then finds them read.
+    std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
+    fonts.join();
     setUpApplication(app);
     setUpIdentity(app);
     return runProgram(app, shiftJisConversionAvailable());

@@ -11,6 +11,7 @@
 #       20): medians of the time to the first window mapped, to its first frame
 #       drawn, and of the memory one second after the map, and their ratios to the
 #       bare window. Any further PROGRAM (another build, say) joins the turns.
+#       They run in a session bus of their own, as on a desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -24,6 +25,11 @@ if [ "${1:-}" != --startup ]; then
     exit
 fi
 
+# A desktop session has a session bus. Without one, Qt would start one through
+# dbus-launch at every start (for its accessibility bridge) and time that too.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 shift
 runs=${1:-20}
 [ $# -gt 0 ] && shift

@@ -3,7 +3,7 @@
 #
 #   bash scripts/setup.sh --build   building the program and its Debian package,
 #                                   and running it (scripts/run.sh, scripts/package.sh):
-#                                   the compiler, CMake, Qt 6 Widgets, the Debian
+#                                   the compiler, CMake, Qt 6 Widgets, fontconfig, the Debian
 #                                   packaging tools and the fonts of the windows
 #   bash scripts/setup.sh           all that, and what the tests and benchmarks need
 #                                   (scripts/test.sh, scripts/bench.sh): GoogleTest,
@@ -24,7 +24,7 @@ set -euo pipefail
 
 build_packages=(
     g++ cmake make
-    qt6-base-dev
+    qt6-base-dev libfontconfig-dev
     dpkg-dev file
     fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
 )
