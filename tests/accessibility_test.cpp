@@ -111,14 +111,7 @@ private slots:
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
-    QWidget *form2()
-    {
-        if (!m_program->checkerWindow() || m_program->checkerWindow()->isHidden()) {
-            if (!click(form1(), "Command10"))
-                return nullptr;
-        }
-        return m_program->checkerWindow();
-    }
+    QWidget *form2() { return shownChecker(*m_program); }
     // The dictionary after a search for "bad" with its readings shown.
     void searchBadAndShowReadings()
     {

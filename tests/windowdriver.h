@@ -5,6 +5,9 @@
 // themselves, so that the calling test stops there: QVERIFY(click(...)).
 
 #include "app/application.h"
+#include "app/kanjiprogram.h"
+#include "checker/checkerwindow.h"
+#include "dictionary/dictionarywindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +77,20 @@ inline bool enterPressesAPlainButton()
     QObject::connect(&plain, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::keyClick(&plain, Qt::Key_Return);
     return clicks == 1;
+}
+
+/**
+ * The checker window on view: "Check Expression" is clicked unless it is on view
+ * already; null if the dictionary has no such button.
+ */
+inline QWidget *shownChecker(KanjiProgram &program)
+{
+    CheckerWindow *checker = program.checkerWindow();
+    if (!checker || checker->isHidden()) {
+        if (!click(program.dictionaryWindow(), "Command10"))
+            return nullptr;
+    }
+    return program.checkerWindow();
 }
 
 /**

@@ -31,13 +31,7 @@ private slots:
     void inputMethodTextReachesTheEntryBoxes();
 
 private:
-    /** The checker window, shown by "Check Expression"; null if that button is missing. */
-    QWidget *form2()
-    {
-        if (!click(m_program->dictionaryWindow(), "Command10"))
-            return nullptr;
-        return m_program->checkerWindow();
-    }
+    QWidget *form2() { return shownChecker(*m_program); }
 
     std::unique_ptr<KanjiProgram> m_program;
 };
