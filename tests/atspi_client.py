@@ -14,11 +14,14 @@ and drives them by keyboard alone (xdotool keys).
    bus and reads its new text when asked; the cell is selected, has the focus
    and is described by the info line.
 
-Usage: atspi_client.py; the program must be running on $DISPLAY with its
-accessibility on, and the clipboard must hold "悪い口". Exits 1 at the first
-check that fails.
+Usage: atspi_client.py PROGRAM; it starts the program on $DISPLAY with its
+accessibility on once its own listener is registered (a program that starts
+first may never learn of it, and then sends no events), and ends it at exit.
+The clipboard must hold "悪い口". Exits 1 at the first check that fails.
 """
 
+import atexit
+import os
 import subprocess
 import sys
 import time
@@ -136,9 +139,20 @@ def on_name_changed(event):
     name_events.append(event.source)
 
 
+def start_program(path):
+    # A call to the registry answers only after it has taken the listener's
+    # registration, which was sent before it.
+    Atspi.get_desktop(0).get_child_count()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([path], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    atexit.register(program.kill)
+
+
 def main():
     listener = Atspi.EventListener.new(on_name_changed)
     listener.register("object:property-change:accessible-name")
+    start_program(sys.argv[1])
 
     dictionary = wait_for("the dictionary window is not on the bus",
                           lambda: frame_named(DICTIONARY))

@@ -30,8 +30,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 printf '%s' '悪い口' | xclip -selection clipboard -loops 0 &
 pids+=($!)
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
-pids+=($!)
-
-# The Debian packages of python3-gi serve the system's own Python.
-/usr/bin/python3 "$here/atspi_client.py"
+# The Debian packages of python3-gi serve the system's own Python. The client
+# starts the program itself, once it listens.
+/usr/bin/python3 "$here/atspi_client.py" "$program"
