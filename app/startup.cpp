@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <exception>
@@ -62,13 +62,17 @@ protected:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                const std::function<void()> then = std::move(m_then);
-                deleteLater();
-                then();
-            });
+            startTimer(0);
         }
         return false;
+    }
+
+    void timerEvent(QTimerEvent *event) override
+    {
+        killTimer(event->timerId());
+        const std::function<void()> then = std::move(m_then);
+        deleteLater();
+        then();
     }
 
 private:

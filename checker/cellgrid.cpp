@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimerEvent>
 
 namespace kanji {
 
@@ -316,14 +317,15 @@ void CellGrid::focusInEvent(QFocusEvent *event)
     m_current = cell;
     showFocus();
     // The grid's own focus is told after this handler: the cell's comes after
-    // it, so that a screen reader ends on the cell.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus() && m_current >= 0)
-                notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
-        },
-        Qt::QueuedConnection);
+    // it (timerEvent), so that a screen reader ends on the cell.
+    startTimer(0);
+}
+
+void CellGrid::timerEvent(QTimerEvent *event)
+{
+    killTimer(event->timerId());
+    if (hasFocus() && m_current >= 0)
+        notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent *event)
