@@ -584,12 +584,15 @@ void AccessibilityTest::f1OpensTheHelpNotice()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QString shown;
-    QTimer::singleShot(0, this, [&shown] {
+    QTimer answer;
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, this, [&shown] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             shown = box->text();
             box->accept();
         }
     });
+    answer.start(0);
     QTest::keyClick(window, Qt::Key_F1);
     QVERIFY2(shown.startsWith("Do you know that the most frequently used kanji (1945) consist of:"),
         qPrintable(shown));
