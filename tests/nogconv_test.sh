@@ -11,8 +11,16 @@ gconv=$(dirname "$(find /usr/lib -name CP932.so -path '*gconv*' -print -quit)")
 [ -d "$gconv" ] || { echo "FAIL: no gconv folder with CP932.so on this system"; exit 1; }
 
 if [ -z "${KANJI_NO_GCONV:-}" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "SKIP: hiding the gconv folder needs root (a private mount namespace)"
+        exit 77
+    fi
+    if ! mountpoint -q /; then
+        echo "SKIP: / is no mount point (a chroot?), so no private mount namespace can hide gconv"
+        exit 77
+    fi
     unshare --mount --propagation private true 2>/dev/null \
-        || { echo "SKIP: no private mount namespace (needs root)"; exit 77; }
+        || { echo "SKIP: unshare --mount failed: no private mount namespace here"; exit 77; }
     export KANJI_NO_GCONV=1
     exec unshare --mount --propagation private "$0" "$@"
 fi
