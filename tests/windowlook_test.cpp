@@ -200,7 +200,7 @@ private slots:
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
-    void gtkThemeIsInForce();
+    void gtkThemeGivesItsKeysButNoPalette();
     void theFocusIsDrawn_data();
     void theFocusIsDrawn();
     void standardIconsAreFusions_data();
@@ -330,17 +330,28 @@ void WindowLookTest::everyTextStandsOutFromItsBackground()
 }
 
 // The runs under GTK's HighContrast and HighContrastInverse (KANJI_GTK_KEYS=1)
-// are under Qt's gtk3 platform theme indeed: its button keys are in force.
-void WindowLookTest::gtkThemeIsInForce()
+// are under Qt's gtk3 platform theme indeed: its button keys are in force. That
+// theme of Qt 6.4 hands over no palette of GTK's: under both GTK themes the
+// windows get Fusion's own light palette, the one in which the contrast and
+// focus runs beside this one measure them. A Qt whose gtk3 theme does hand the
+// theme's colours over fails here; its runs then want the theme's own colours
+// (light text on dark under HighContrastInverse) measured instead.
+void WindowLookTest::gtkThemeGivesItsKeysButNoPalette()
 {
     if (!qEnvironmentVariableIntValue("KANJI_GTK_KEYS"))
         QSKIP("not under GTK's platform theme");
     QVERIFY(enterPressesAPlainButton());
-    qInfo("GTK theme %s: window %s, button %s, base %s",
-        qPrintable(qEnvironmentVariable("GTK_THEME")),
-        qPrintable(m_defaultPalette.color(QPalette::Window).name()),
-        qPrintable(m_defaultPalette.color(QPalette::Button).name()),
-        qPrintable(m_defaultPalette.color(QPalette::Base).name()));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const QPalette fusionPalette = fusion->standardPalette();
+    for (const QPalette::ColorRole role :
+        { QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+            QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText }) {
+        QVERIFY2(m_defaultPalette.color(role) == fusionPalette.color(role),
+            qPrintable(
+                QString("GTK theme %1 gives %2 for colour role %3, not Fusion's %4")
+                    .arg(qEnvironmentVariable("GTK_THEME"), m_defaultPalette.color(role).name(),
+                        QString::number(role), fusionPalette.color(role).name())));
+    }
 }
 
 void WindowLookTest::theFocusIsDrawn_data()
