@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --build
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANJI_SANITIZE=OFF >/dev/null
-cmake --build build/package -j"$(nproc)" --target package
+cmake --preset package >/dev/null
+cmake --build --preset package -j"$(nproc)"

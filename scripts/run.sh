@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --build
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target kanjilearn
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 exec build/release/app/kanjilearn

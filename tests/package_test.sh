@@ -32,8 +32,7 @@ build=$scratch/build
 root=$scratch/root
 
 # 1. The package, from a Release build of its own.
-"$cmake" -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DKANJI_SANITIZE=OFF >"$scratch/configure.log" 2>&1 \
+"$cmake" -S "$source_dir" --preset package -B "$build" >"$scratch/configure.log" 2>&1 \
     || { cat "$scratch/configure.log"; fail "configuring the Release build failed"; }
 "$cmake" --build "$build" -j2 --target package >"$scratch/package.log" 2>&1 \
     || { tail -n 40 "$scratch/package.log"; fail "the package target failed"; }
