@@ -77,7 +77,9 @@ for file in "$desktop" "$metainfo" "$icon" "$root/usr/share/man/man1/kanjilearn.
 done
 [ -x "$root/usr/bin/kanjilearn" ] || fail "the package does not install /usr/bin/kanjilearn"
 grep -q '<svg' "$icon" || fail "the installed icon is no SVG image"
-for size in 16 24 32 48 64 128 256; do
+read -r -a sizes <"$source_dir/packaging/icons/sizes"
+[ ${#sizes[@]} -gt 0 ] || fail "packaging/icons/sizes names no icon size"
+for size in "${sizes[@]}"; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -s "$png" ] || fail "the package does not install ${png#"$root"}"
     file "$png" | grep -q "PNG image data, $size x $size," \
