@@ -6,7 +6,8 @@
 #   2. the repository cloned into it (the commit checked out here);
 #   3. inside it, the build-only set-up (scripts/setup.sh --build) and a build
 #      with CMake's defaults (cmake -S . -B build/defaults, then
-#      cmake --build), which must succeed with the build packages alone;
+#      cmake --build), which must succeed with the build packages alone, and
+#      ctest there, which runs the tests that those packages allow;
 #   4. then the test command, bash scripts/test.sh, which installs the rest
 #      and runs every test; the CTest summary ends the output.
 #
@@ -140,7 +141,9 @@ in_root 'mkdir -p build && cmake -S . -B build/defaults >build/defaults.log 2>&1
          cmake --build build/defaults -j"$(nproc)" >build/defaults-build.log 2>&1 \
              || { tail -n 40 build/defaults-build.log; exit 1; }
          echo "built: $(ls build/defaults/app/kanjilearn)"
-         (cd build/defaults && ctest -N | tail -n 1)'
+         cd build/defaults && ctest >../defaults-ctest.log 2>&1 \
+             || { cat ../defaults-ctest.log; exit 1; }
+         grep "tests passed" ../defaults-ctest.log'
 echo "== bash scripts/test.sh"
 status=0
 in_root 'bash scripts/test.sh' || status=$?
