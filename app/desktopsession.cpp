@@ -1,7 +1,15 @@
 #include "app/desktopsession.h"
 
+// A desktop session without a display exists only where Qt draws on X11 or
+// Wayland: Linux and the other Unix systems, not macOS. On Windows and macOS the
+// desktop is always there.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#define KANJI_X11_OR_WAYLAND
+#endif
+
 namespace kanji {
 
+#ifdef KANJI_X11_OR_WAYLAND
 namespace {
 
 // Qt takes its own options with one dash or two, the value as the next argument.
@@ -27,6 +35,12 @@ bool desktopSessionAvailable(const QStringList &arguments, const QProcessEnviron
         || hasQtOption(arguments, QStringLiteral("-display"))
         || hasQtOption(arguments, QStringLiteral("-platform"));
 }
+#else
+bool desktopSessionAvailable(const QStringList &, const QProcessEnvironment &)
+{
+    return true;
+}
+#endif
 
 QString noDesktopSessionMessage()
 {

@@ -14,7 +14,8 @@ namespace kanji {
  * False when Qt would find no display: no X11 display (DISPLAY, or the option
  * -display) and no Wayland display (WAYLAND_DISPLAY), and no platform chosen
  * (QT_QPA_PLATFORM, or the option -platform), which may need no display at all.
- * `arguments` are the program's command line, its name first.
+ * `arguments` are the program's command line, its name first. Always true on
+ * Windows and macOS, whose desktop is always there.
  */
 bool desktopSessionAvailable(const QStringList &arguments, const QProcessEnvironment &environment);
 

@@ -7,9 +7,12 @@
 #include <QApplication>
 
 #include <cstdio>
+
+#ifdef KANJI_HAVE_FONTCONFIG
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
+#endif
 
 using namespace kanji;
 
@@ -22,6 +25,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(noDesktopSessionMessage()));
         return 1;
     }
+#ifdef KANJI_HAVE_FONTCONFIG
     // fontconfig reads its configuration and font caches once per process, about
     // 9 ms that the dictionary's first text box would wait for before the window
     // can come on view; they are read on a thread of their own while Qt connects
@@ -29,6 +33,10 @@ int main(int argc, char *argv[])
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
     fonts.join();
+#else
+    // Without fontconfig (Windows, macOS) Qt asks the system for its fonts itself.
+    QApplication app(argc, argv);
+#endif
     setUpApplication(app);
     setUpIdentity(app);
     return runProgram(app, shiftJisConversionAvailable());

@@ -16,8 +16,10 @@
 #                                   accessibility tests a session bus, the
 #                                   accessibility bus and its Python client, xclip,
 #                                   Qt's GTK platform theme with GTK's high-contrast
-#                                   themes, and Orca with its speech server
-#                                   (scripts/orca_speech.sh)
+#                                   themes, Orca with its speech server
+#                                   (scripts/orca_speech.sh), and for the core's
+#                                   tests on Windows MinGW-w64, Wine and
+#                                   GoogleTest's sources
 #
 # It prints the names of the packages it installs (apt adds what they depend on).
 set -euo pipefail
@@ -38,6 +40,7 @@ test_packages=(
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xclip
     qt6-gtk-platformtheme gnome-themes-extra
     orca speech-dispatcher
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 case "${1:-}" in

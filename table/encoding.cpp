@@ -1,120 +1,93 @@
 #include "table/encoding.h"
 
+#include "table/encodingbackend.h"
 #include "table/utf8text.h"
-
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
-#include <utility>
 
 namespace kanji {
 
 namespace {
 
-// One iconv conversion descriptor, closed on scope exit.
-class Converter
-{
-public:
-    Converter(const char *to, const char *from)
-        : m_cd(iconv_open(to, from))
-    {
-        // (iconv_t)-1 is how iconv_open reports failure.
-        if (m_cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
-            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(m_cd); }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    enum class Stop { Done, InvalidInput };
-
-    // Converts as much of `in` as is valid, appending to `out`; `in` is advanced
-    // past what was converted. Stops at the first byte that cannot be converted.
-    Stop convert(std::string_view &in, std::string &out)
-    {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char buffer[256];
-        // iconv takes a non-const input pointer but never writes through it.
-        char *inPtr = const_cast<char *>(in.data());
-        size_t inLeft = in.size();
-        Stop stop = Stop::Done;
-        while (inLeft > 0) {
-            char *outPtr = buffer;
-            size_t outLeft = sizeof buffer;
-            const size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<size_t>(outPtr - buffer));
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-                stop = Stop::InvalidInput;
-                break;
-            }
-        }
-        in.remove_prefix(in.size() - inLeft);
-        return stop;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-// Converts with `converter`, replacing each byte that starts no valid sequence
-// by `replacement` and going on after it.
-std::string convertLeniently(
-    Converter &converter, std::string_view in, std::string_view replacement)
-{
-    std::string out;
-    while (!in.empty()) {
-        if (converter.convert(in, out) == Converter::Stop::InvalidInput) {
-            out.append(replacement);
-            in.remove_prefix(1);
-        }
-    }
-    return out;
-}
-
 constexpr std::string_view Utf8Replacement = "\xEF\xBF\xBD";
 
-// One descriptor for each direction and thread, opened at its first use: the
-// start-up load converts every built-in line there and back, and opening two
-// descriptors for each took most of its time.
-Converter &toShiftJisConverter()
+bool isShiftJisTrailByte(unsigned char byte)
 {
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
-Converter &fromShiftJisConverter()
+// The length of the code at the start of `text` (not empty): 1 for a one-byte
+// character, 2 for a lead byte with its trail byte, 0 for a byte that starts no
+// code. Those are a lead byte without a trail byte, and the bytes that code page
+// 932 leaves unassigned, 0x80, 0xA0 and 0xFD..0xFF: iconv refuses them, while
+// Windows reads them as U+0080 and as private-use characters, which no Shift-JIS
+// text holds.
+std::size_t codeLength(std::string_view text)
 {
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
+    const auto first = static_cast<unsigned char>(text.front());
+    if (isShiftJisLeadByte(first))
+        return text.size() >= 2 && isShiftJisTrailByte(static_cast<unsigned char>(text[1])) ? 2 : 0;
+    return first == 0x80 || first == 0xA0 || first >= 0xFD ? 0 : 1;
 }
+
+// The longest text handed to the system at once: the conversion of a huge
+// paste stays in pieces of a bounded size.
+constexpr std::size_t MaxPiece = std::size_t { 1 } << 16;
 
 } // namespace
 
 bool shiftJisConversionAvailable()
 {
-    for (const auto &[to, from] : { std::pair("CP932", "UTF-8"), std::pair("UTF-8", "CP932") }) {
-        const iconv_t cd = iconv_open(to, from);
-        if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
-            return false;
-        iconv_close(cd);
-    }
-    return true;
+    return encodingbackend::available();
 }
 
 std::optional<std::string> toShiftJis(std::string_view utf8)
 {
-    std::string shiftJis;
-    std::string_view rest = utf8;
-    if (toShiftJisConverter().convert(rest, shiftJis) != Converter::Stop::Done)
-        return std::nullopt;
-    if (fromShiftJis(shiftJis) != utf8)
+    auto shiftJis = encodingbackend::toCodePage932(utf8);
+    // Code page 932 gives a few characters one code, and a system may write a
+    // character onto a byte that starts no code: the text is taken only when it
+    // reads back as itself.
+    if (!shiftJis || fromShiftJis(*shiftJis) != utf8)
         return std::nullopt;
     return shiftJis;
 }
 
 std::string fromShiftJis(std::string_view shiftJis)
 {
-    return convertLeniently(fromShiftJisConverter(), shiftJis, Utf8Replacement);
+    std::string utf8;
+    while (!shiftJis.empty()) {
+        // The whole codes at the front, converted at once.
+        std::size_t piece = 0;
+        while (piece < shiftJis.size() && piece < MaxPiece) {
+            const std::size_t length = codeLength(shiftJis.substr(piece));
+            if (length == 0)
+                break;
+            piece += length;
+        }
+        if (piece == 0) {
+            utf8 += Utf8Replacement;
+            shiftJis.remove_prefix(1);
+            continue;
+        }
+        if (const auto converted = encodingbackend::fromCodePage932(shiftJis.substr(0, piece))) {
+            utf8 += *converted;
+            shiftJis.remove_prefix(piece);
+            continue;
+        }
+        // A code that the code page leaves unassigned is in the piece: code by
+        // code, that one becomes U+FFFD and its trail byte is read again on its
+        // own, as the start of what follows.
+        std::size_t done = 0;
+        while (done < piece) {
+            const std::string_view rest = shiftJis.substr(done);
+            const std::size_t length = codeLength(rest);
+            const auto converted = length == 0
+                ? std::nullopt
+                : encodingbackend::fromCodePage932(rest.substr(0, length));
+            utf8 += converted ? std::string_view(*converted) : Utf8Replacement;
+            done += converted ? length : 1;
+        }
+        shiftJis.remove_prefix(done);
+    }
+    return utf8;
 }
 
 bool isShiftJisLeadByte(unsigned char byte)

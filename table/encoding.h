@@ -8,13 +8,14 @@ namespace kanji {
 
 // The one place where text changes encoding. The kanji table holds Shift-JIS
 // (code page 932) bytes; everything a learner types or pastes arrives as UTF-8.
-// Both conversions go through glibc's iconv. (UTF-8 as code points and
-// characters: utf8text.h.)
+// Both conversions go through the system's own, iconv or Win32's code page 932
+// (encodingbackend.h), and give the same answers on each. (UTF-8 as code points
+// and characters: utf8text.h.)
 
 /**
  * Whether this system converts between UTF-8 and Shift-JIS at all: glibc does it
- * through its gconv modules, which a minimal system may lack. Every conversion
- * below needs it.
+ * through its gconv modules, which a minimal system may lack (Windows always has
+ * code page 932). Every conversion below needs it.
  */
 bool shiftJisConversionAvailable();
 
