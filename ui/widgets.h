@@ -3,10 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+class QAbstractButton;
+
 namespace kanji {
 
+/** Enter and Escape press no button: only Space does, whatever the desktop's keys. */
+void pressOnlyWithSpace(QAbstractButton *button);
+
 // A button whose caption wraps at spaces within its width, as the design's
-// narrow buttons need.
+// narrow buttons need. Only Space presses it. A checkable one looks the same
+// checked or not: its caption says what it does.
 class WrappingButton final : public QPushButton
 {
     Q_OBJECT
