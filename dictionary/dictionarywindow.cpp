@@ -192,14 +192,15 @@ void DictionaryWindow::createEntryBox(QWidget *client)
 void DictionaryWindow::createButtons(QWidget *client)
 {
     for (const ButtonDesign &design : Buttons) {
-        auto *button = new WrappingButton(design.caption, client);
+        // Checked while the readings are shown, so that a screen reader tells
+        // whether they are.
+        const auto kind = design.control == &C::readings ? WrappingButton::Kind::Toggle
+                                                         : WrappingButton::Kind::Push;
+        auto *button = new WrappingButton(design.caption, client, kind);
         button->setObjectName(design.name);
         button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         m_controls.*design.control = button;
     }
-    // Checked while the readings are shown, so that a screen reader tells
-    // whether they are; set before anything asks for the button's interface.
-    m_controls.readings->setCheckable(true);
 }
 
 void DictionaryWindow::orderTabs()

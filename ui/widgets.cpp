@@ -43,9 +43,13 @@ void pressOnlyWithSpace(QAbstractButton *button)
     button->installEventFilter(new SpaceOnly(button));
 }
 
-WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+// Qt's interface of a button takes its role (push button or check box) when it
+// is first asked for, which setting the caption does: checkable comes first.
+WrappingButton::WrappingButton(const QString &caption, QWidget *parent, Kind kind)
+    : QPushButton(parent)
 {
+    setCheckable(kind == Kind::Toggle);
+    setText(caption);
     pressOnlyWithSpace(this);
 }
 

@@ -17,7 +17,10 @@ class WrappingButton final : public QPushButton
 {
     Q_OBJECT
 public:
-    WrappingButton(const QString &caption, QWidget *parent);
+    enum class Kind { Push, Toggle };
+
+    /** A toggle is checkable from the start, so that it is one to assistive technology too. */
+    WrappingButton(const QString &caption, QWidget *parent, Kind kind = Kind::Push);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
