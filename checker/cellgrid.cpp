@@ -290,10 +290,10 @@ void CellGrid::focusInEvent(QFocusEvent *event)
     m_current = cell;
     showFocus();
     // The grid's own focus is told after this handler: the cell's comes after
-    // it, so that a screen reader ends on the cell. The analyzer takes Qt's
-    // slot object, which the timer owns, for a leak.
-    QTimer::singleShot(
-        0, this, &CellGrid::tellFocusedCell); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+    // it, so that a screen reader ends on the cell.
+#ifndef __clang_analyzer__ // which takes Qt's slot object, owned by the timer, for a leak
+    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
+#endif
 }
 
 void CellGrid::tellFocusedCell()

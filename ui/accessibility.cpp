@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QTimer>
 
 namespace kanji {
 
@@ -306,6 +305,9 @@ Announcer::Announcer(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
+    m_outOfView.setSingleShot(true);
+    m_outOfView.setInterval(0);
+    connect(&m_outOfView, &QTimer::timeout, this, &QWidget::hide);
 }
 
 // Coming into view is what a screen reader speaks a notification for; the new
@@ -320,8 +322,7 @@ void Announcer::announce(const QString &text)
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     show();
-    // The analyzer takes Qt's slot object, which the timer owns, for a leak.
-    QTimer::singleShot(0, this, &QWidget::hide); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+    m_outOfView.start();
 }
 
 } // namespace kanji

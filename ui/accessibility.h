@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 namespace kanji {
@@ -50,6 +51,8 @@ public:
 
 private:
     QString m_message;
+    // Takes it out of view once the events of its coming into view are out.
+    QTimer m_outOfView;
 };
 
 } // namespace kanji
