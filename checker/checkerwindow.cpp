@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace kanji {
 
 namespace {
@@ -249,12 +251,16 @@ void CheckerWindow::announceForms()
         if (!label->text().isEmpty())
             forms.append(resultName(label));
     }
+    const bool anyTicked = std::any_of(m_formBoxes.begin(), m_formBoxes.end(),
+        [](const QCheckBox *box) { return box->checkState() != Qt::Unchecked; });
     if (!forms.isEmpty())
         m_announcer->announce(forms.join(", "));
     else if (m_verb->text().trimmed().isEmpty())
         m_announcer->announce("No forms: the verb box is empty");
-    else
+    else if (!anyTicked)
         m_announcer->announce("No forms: no form is ticked");
+    else
+        m_announcer->announce("No forms of " + m_verb->text().trimmed());
 }
 
 void CheckerWindow::createVerbPanel()

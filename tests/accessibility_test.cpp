@@ -601,6 +601,17 @@ void AccessibilityTest::eachActionIsAnnounced_data()
            "nai-form: tabenai, Passive-form: taberareru, Causative-form: tabesaseru";
     QTest::newRow("RUN on an empty verb") << QStringList { "click Form1.Command10",
         "click Form2.Command4" } << "No forms: the verb box is empty";
+    QStringList untick;
+    for (int box = 1; box <= 10; ++box)
+        untick.append(QString("click Form2.Check%1").arg(box));
+    QTest::newRow("RUN with no form ticked")
+        << QStringList { "click Form1.Command10", "type Form2.Text2 taberu" } + untick
+            + QStringList { "click Form2.Command4" }
+        << "No forms: no form is ticked";
+    QTest::newRow("RUN on a verb too short for the form")
+        << QStringList { "click Form1.Command10", "type Form2.Text2 u" } + untick
+            + QStringList { "click Form2.Check3", "click Form2.Command4" }
+        << "No forms of u";
     // A switch of windows replays no earlier result.
     QTest::newRow("back to the dictionary")
         << badFound + QStringList { "click Form1.Command10", "click Form2.Command5" } << "";
