@@ -129,6 +129,7 @@ private slots:
     void textQueriesAnswerForAnyText();
     void textPiecesAreTheRightOnes_data();
     void textPiecesAreTheRightOnes();
+    void charactersAreWhereTheBoxDrawsThem();
     void enterAndEscapePressNoButton_data();
     void enterAndEscapePressNoButton();
     void spacePressesTheFocusedButton();
@@ -831,6 +832,29 @@ void AccessibilityTest::textPiecesAreTheRightOnes()
     QCOMPARE(iface->textAtOffset(offset, type, &start, &end), at);
     QCOMPARE(iface->textBeforeOffset(offset, type, &start, &end), before);
     QCOMPARE(iface->textAfterOffset(offset, type, &start, &end), after);
+}
+
+// A screen reader's review places each character: left to right inside the
+// box, and a point there is that character's offset.
+void AccessibilityTest::charactersAreWhereTheBoxDrawsThem()
+{
+    auto *box = qobject_cast<QLineEdit *>(findControl(form1(), "Text1"));
+    QVERIFY(box);
+    box->setText("bad");
+    QAccessibleTextInterface *iface = accessible(box)->textInterface();
+    const QRect inBox(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int previousRight = inBox.left();
+    for (int offset = 0; offset < 3; ++offset) {
+        const QRect character = iface->characterRect(offset);
+        QVERIFY2(inBox.contains(character), qPrintable(QString::number(offset)));
+        QVERIFY(character.left() >= previousRight - 1);
+        // A point in its first quarter: the caret would go before it.
+        const QPoint early(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(iface->offsetAtPoint(early), offset);
+        previousRight = character.right();
+    }
+    QVERIFY(iface->characterRect(3).isEmpty());
+    QVERIFY(iface->characterRect(-1).isEmpty());
 }
 
 void AccessibilityTest::enterAndEscapePressNoButton_data()
