@@ -6,11 +6,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimerEvent>
+#include <QTimer>
 
 namespace kanji {
 
 namespace {
+
+CellGrid *gridOf(const GridCell *cell)
+{
+    return qobject_cast<CellGrid *>(cell->parentWidget());
+}
 
 // A cell of the grid's list: its letter, its press action and selected state,
 // the info line as its description while it is the picked one.
@@ -22,14 +27,6 @@ public:
     { }
 
     GridCell *cell() const { return static_cast<GridCell *>(widget()); }
-    CellGrid *grid() const { return cell()->grid(); }
-
-    QAccessibleInterface *parent() const override
-    {
-        if (CellGrid *g = grid())
-            return QAccessible::queryAccessibleInterface(g);
-        return QAccessibleWidget::parent();
-    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -37,8 +34,8 @@ public:
         case QAccessible::Name:
             return cell()->text();
         case QAccessible::Description:
-            if (CellGrid *g = grid())
-                return g->descriptionOf(cell()->index());
+            if (const CellGrid *grid = gridOf(cell()))
+                return grid->descriptionOf(cell()->index());
             return {};
         default:
             return QAccessibleWidget::text(kind);
@@ -51,8 +48,8 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.selected = cell()->isHighlighted();
-        const CellGrid *g = grid();
-        state.focused = g && g->hasFocus() && g->currentCell() == cell()->index();
+        const CellGrid *grid = gridOf(cell());
+        state.focused = grid && grid->hasFocus() && grid->currentCell() == cell()->index();
         return state;
     }
 
@@ -60,14 +57,15 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && grid())
-            grid()->pick(cell()->index());
+        if (CellGrid *grid = gridOf(cell()); grid && action == pressAction())
+            grid->pick(cell()->index());
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// The grid: a list of its 62 cells, with the focused cell as its focus child.
+// The grid: a list of the cells that hold a letter, in their order, with the
+// focused cell as its focus child.
 class GridInterface final : public QAccessibleWidget
 {
 public:
@@ -77,20 +75,27 @@ public:
 
     CellGrid *grid() const { return static_cast<CellGrid *>(widget()); }
 
-    int childCount() const override { return CellGrid::CellCount; }
+    int childCount() const override
+    {
+        int count = 0;
+        while (count < CellGrid::CellCount && grid()->holdsLetter(count))
+            ++count;
+        return count;
+    }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= CellGrid::CellCount)
+        if (index < 0 || index >= childCount())
             return nullptr;
         return QAccessible::queryAccessibleInterface(grid()->cell(index));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (const auto *cell = child ? qobject_cast<const GridCell *>(child->object()) : nullptr)
-            return cell->index();
-        return -1;
+        const auto *cell = child ? qobject_cast<const GridCell *>(child->object()) : nullptr;
+        if (!cell || gridOf(cell) != grid() || !grid()->holdsLetter(cell->index()))
+            return -1;
+        return cell->index();
     }
 
     QAccessibleInterface *focusChild() const override
@@ -108,53 +113,12 @@ public:
     }
 };
 
-// The checker window: a window (not a plain pane) with its caption, whose cells
-// are the grid's children rather than its own.
-class CheckerWindowInterface final : public QAccessibleWidget
-{
-public:
-    explicit CheckerWindowInterface(QWidget *window)
-        : QAccessibleWidget(window, QAccessible::Window)
-    { }
-
-    int childCount() const override { return static_cast<int>(children().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> list = children();
-        if (index < 0 || index >= list.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(list.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return static_cast<int>(children().indexOf(static_cast<QWidget *>(child->object())));
-    }
-
-private:
-    QList<QWidget *> children() const
-    {
-        QList<QWidget *> list;
-        for (QObject *object : widget()->children()) {
-            auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !qobject_cast<GridCell *>(child))
-                list.append(child);
-        }
-        return list;
-    }
-};
-
 QAccessibleInterface *gridFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("kanji::GridCell"))
+    if (className == QLatin1String(GridCell::staticMetaObject.className()))
         return new CellInterface(static_cast<GridCell *>(object));
-    if (className == QLatin1String("kanji::CellGrid"))
+    if (className == QLatin1String(CellGrid::staticMetaObject.className()))
         return new GridInterface(static_cast<CellGrid *>(object));
-    if (className == QLatin1String("kanji::CheckerWindow"))
-        return new CheckerWindowInterface(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -232,14 +196,13 @@ CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)
 {
     setObjectName("grid");
     // A stop of the Tab order only: a click on a cell picks it and leaves the
-    // focus where it was, as before there was a keyboard way.
+    // focus where it was.
     setFocusPolicy(Qt::TabFocus);
 }
 
 void CellGrid::addCell(GridCell *cell)
 {
     m_cells.at(static_cast<size_t>(cell->index())) = cell;
-    cell->m_grid = this;
     connect(cell, &GridCell::clicked, this, [this, index = cell->index()] { pick(index); });
 }
 
@@ -269,6 +232,16 @@ void CellGrid::pick(int cell)
     showFocus();
     emit cellPicked(cell);
     notify(m_cells.at(static_cast<size_t>(cell)), QAccessible::DescriptionChanged);
+}
+
+bool CellGrid::holdsLetter(int cell) const
+{
+    return cell >= 0 && cell < CellCount && !m_grid.letter(cell + 1).empty();
+}
+
+void CellGrid::lettersChanged()
+{
+    notify(this, QAccessible::ObjectReorder);
 }
 
 void CellGrid::keyPressEvent(QKeyEvent *event)
@@ -317,13 +290,14 @@ void CellGrid::focusInEvent(QFocusEvent *event)
     m_current = cell;
     showFocus();
     // The grid's own focus is told after this handler: the cell's comes after
-    // it (timerEvent), so that a screen reader ends on the cell.
-    startTimer(0);
+    // it, so that a screen reader ends on the cell.
+#ifndef __clang_analyzer__ // which takes Qt's slot object, owned by the timer, for a leak
+    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
+#endif
 }
 
-void CellGrid::timerEvent(QTimerEvent *event)
+void CellGrid::tellFocusedCell()
 {
-    killTimer(event->timerId());
     if (hasFocus() && m_current >= 0)
         notify(m_cells.at(static_cast<size_t>(m_current)), QAccessible::Focus);
 }

@@ -10,9 +10,10 @@
 //              focus over the cells that hold a letter, Space or Enter picks the
 //              focused cell as a click does
 //
-// To assistive technology the grid is a list whose items are the cells, named
-// by their letters, each with a "press" action that picks it and the selected
-// state while highlighted; the picked cell's description is the info line.
+// The cells are the grid's children. To assistive technology the grid is a list
+// whose items are the cells that hold a letter, named by their letters, each
+// with a "press" action that picks it and the selected state while highlighted;
+// the picked cell's description is the info line.
 
 #include "checker/expressiongrid.h"
 
@@ -31,8 +32,6 @@ public:
     GridCell(int index, QWidget *parent);
 
     int index() const { return m_index; }
-    /** The grid that holds the cell; null until CellGrid::addCell. */
-    CellGrid *grid() const { return m_grid; }
     /** White with an outline in the window's text colour, or the window's colour. */
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
@@ -48,10 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class CellGrid;
-
     int m_index;
-    CellGrid *m_grid = nullptr;
     bool m_highlighted = false;
     bool m_focusShown = false;
 };
@@ -62,10 +58,10 @@ class CellGrid final : public QWidget
 public:
     static constexpr int CellCount = ExpressionGrid::CellCount;
 
-    /** Lies behind the cells, over the rectangle that holds them all. */
+    /** Lies over the rectangle that holds all the cells. */
     CellGrid(const ExpressionGrid &grid, QWidget *parent);
 
-    /** Makes the cell one of the grid's; the cells lie on top of it. */
+    /** Makes the cell, one of the grid's children, answer to clicks. */
     void addCell(GridCell *cell);
     GridCell *cell(int index) const { return m_cells.at(static_cast<size_t>(index)); }
 
@@ -82,7 +78,12 @@ public:
     /** Picks the cell as a click does. */
     void pick(int cell);
 
-    /** Installs the grid's, the cells' and the checker window's interfaces, once. */
+    /** Whether the last split put a letter in the cell. */
+    bool holdsLetter(int cell) const;
+    /** Tells assistive technology that a split changed which cells hold letters. */
+    void lettersChanged();
+
+    /** Installs the grid's and the cells' interfaces, once. */
     static void installAccessibility();
 
 signals:
@@ -93,10 +94,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     void showFocus();
+    void tellFocusedCell();
 
     const ExpressionGrid &m_grid;
     std::array<GridCell *, CellCount> m_cells {};

@@ -11,6 +11,7 @@
 #include "ui/fittinglabel.h"
 #include "ui/widgets.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -18,6 +19,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace kanji {
 
@@ -85,6 +88,23 @@ Widget *place(Widget *widget, const char *name, const QRect &geometry)
     return widget;
 }
 
+// The checker is a window to assistive technology, not a plain pane.
+QAccessibleInterface *windowFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CheckerWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void installWindowAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
@@ -93,6 +113,7 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     , m_verbPanel(*this)
 {
     installResultAccessibility();
+    installWindowAccessibility();
     CellGrid::installAccessibility();
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
@@ -112,8 +133,10 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
 void CheckerWindow::setColours()
 {
     setSchemeColours(this);
-    for (GridCell *cell : m_cells)
+    for (int index = 0; index < CellCount; ++index) {
+        GridCell *cell = m_cellGrid->cell(index);
         cell->setHighlighted(cell->isHighlighted());
+    }
 }
 
 bool CheckerWindow::event(QEvent *event)
@@ -156,32 +179,36 @@ void CheckerWindow::connectGridButtons()
 {
     connect(m_paste, &QPushButton::clicked, this, [this] {
         m_grid.pasteExpression();
-        m_announcer->announce(m_expression->text());
+        const QString pasted = m_expression->text();
+        m_announcer->announce(
+            pasted.isEmpty() ? QString("Nothing pasted: the clipboard holds no text") : pasted);
     });
     connect(m_split, &QPushButton::clicked, this, [this] {
         m_grid.splitExpression();
+        m_cellGrid->lettersChanged();
         announceLetters();
     });
     connect(m_back, &QPushButton::clicked, this, &CheckerWindow::backToMainRequested);
 }
 
 // The cells are one control array: every element is named "Label2" and carries
-// its index, and one handler serves them all. The grid that takes them in lies
-// behind them, over the rows that they fill.
+// its index, and one handler serves them all. They stand on the grid, which
+// covers the rows that they fill, where the design puts them on the window.
 void CheckerWindow::createCells()
 {
     m_cellGrid = new CellGrid(m_grid, this);
     m_cellGrid->setGeometry(twipsRect(0, CellTop[0], 8115, CellTop[3] + 255 - CellTop[0]));
     m_cellGrid->setAccessibleName(m_split->text());
     m_cellGrid->setDescriptionSource(m_infoLine);
+    const QPoint gridOrigin = m_cellGrid->pos();
     const QFont font = designFont("Lucida Sans Unicode", 12);
     for (int cell = 0; cell < CellCount; ++cell) {
         const int width = cell == 13 ? 255 : 375;
-        auto *label = place(new GridCell(cell, this), "Label2",
-            twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255));
+        const QRect onWindow = twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255);
+        auto *label
+            = place(new GridCell(cell, m_cellGrid), "Label2", onWindow.translated(-gridOrigin));
         label->setFont(font);
         m_cellGrid->addCell(label);
-        m_cells[static_cast<size_t>(cell)] = label;
     }
     connect(m_cellGrid, &CellGrid::cellPicked, this, &CheckerWindow::pickCell);
 }
@@ -189,18 +216,31 @@ void CheckerWindow::createCells()
 void CheckerWindow::pickCell(int cell)
 {
     m_grid.selectCell(cell);
-    m_announcer->announce(resultName(m_infoLine));
+    m_announcer->announce(pickedCellNews(cell));
+}
+
+// The info line with its caption, or what the cell holds when the table has
+// no record of it.
+QString CheckerWindow::pickedCellNews(int cell) const
+{
+    if (!m_infoLine->text().isEmpty())
+        return resultName(m_infoLine);
+    const QString letter = m_cellGrid->cell(cell)->text();
+    if (letter.trimmed().isEmpty())
+        return "An empty cell";
+    return letter + ": not in the table";
 }
 
 // A split is heard as its letters, one after the other.
 void CheckerWindow::announceLetters()
 {
     QStringList letters;
-    for (GridCell *cell : m_cells) {
-        if (!cell->text().isEmpty())
-            letters.append(cell->text());
-    }
-    m_announcer->announce(letters.join(' '));
+    for (int cell = 0; cell < CellCount && m_cellGrid->holdsLetter(cell); ++cell)
+        letters.append(m_cellGrid->cell(cell)->text());
+    if (letters.isEmpty())
+        m_announcer->announce("No letters: the expression box is empty");
+    else
+        m_announcer->announce(letters.join(' '));
 }
 
 // Each form that RUN made, with its caption: "masu-form: tabemasu".
@@ -211,7 +251,16 @@ void CheckerWindow::announceForms()
         if (!label->text().isEmpty())
             forms.append(resultName(label));
     }
-    m_announcer->announce(forms.join(", "));
+    const bool anyTicked = std::any_of(m_formBoxes.begin(), m_formBoxes.end(),
+        [](const QCheckBox *box) { return box->checkState() != Qt::Unchecked; });
+    if (!forms.isEmpty())
+        m_announcer->announce(forms.join(", "));
+    else if (m_verb->text().trimmed().isEmpty())
+        m_announcer->announce("No forms: the verb box is empty");
+    else if (!anyTicked)
+        m_announcer->announce("No forms: no form is ticked");
+    else
+        m_announcer->announce("No forms of " + m_verb->text().trimmed());
 }
 
 void CheckerWindow::createVerbPanel()
@@ -295,12 +344,12 @@ void CheckerWindow::setEntryText(const std::string &text)
 
 void CheckerWindow::setCellText(int cell, const std::string &text)
 {
-    m_cells.at(static_cast<size_t>(cell))->setText(QString::fromStdString(text));
+    m_cellGrid->cell(cell)->setText(QString::fromStdString(text));
 }
 
 void CheckerWindow::setCellHighlight(int cell, bool on)
 {
-    m_cells.at(static_cast<size_t>(cell))->setHighlighted(on);
+    m_cellGrid->cell(cell)->setHighlighted(on);
 }
 
 void CheckerWindow::setInfoLine(const std::string &text)

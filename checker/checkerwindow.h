@@ -12,7 +12,9 @@
 // One click on a cell (or Space on it): the grid's handler calls
 // ExpressionGrid::selectCell with the cell's index, which sets the highlight
 // and the info line through the view; the Announcer then has a screen reader
-// speak the info line, as it speaks the letters of a split and the verb forms.
+// speak the info line (or that the letter is not in the table), as it speaks
+// the pasted text, the letters of a split and the verb forms, and says so when
+// there is nothing to paste, split or conjugate.
 // "Back to Main" (and the close box) only emit a signal: the program switches
 // windows.
 
@@ -31,7 +33,6 @@ namespace kanji {
 class Announcer;
 class CellGrid;
 class EntryBox;
-class GridCell;
 class KanjiTable;
 class FittingLabel;
 class WrappingButton;
@@ -62,6 +63,7 @@ private:
     void pickCell(int cell);
     void announceLetters();
     void announceForms();
+    QString pickedCellNews(int cell) const;
 
     std::string getEntryText() const override;
     void setEntryText(const std::string &text) override;
@@ -83,7 +85,6 @@ private:
     EntryBox *m_expression = nullptr; // Text1
     FittingLabel *m_infoLine = nullptr; // Label1
     CellGrid *m_cellGrid = nullptr; // the cells' Tab stop
-    std::array<GridCell *, CellCount> m_cells {}; // Label2, by index
     EntryBox *m_verb = nullptr; // Text2
     WrappingButton *m_runVerb = nullptr; // Command4
     std::array<QCheckBox *, VerbFormCount> m_formBoxes {}; // Check1..Check10

@@ -1,5 +1,6 @@
 #include "dictionary/dictionarywindow.h"
 
+#include "table/kanjitable.h"
 #include "ui/accessibility.h"
 #include "ui/colourscheme.h"
 #include "ui/designfonts.h"
@@ -13,6 +14,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace kanji {
 
@@ -53,21 +55,22 @@ const LabelDesign Labels[] = {
     { "Label8", "Enter the English word:", 240, 2640, 1815, 255, nullptr, 0, false, false, nullptr,
         &C::entryCaption },
     { "Label14", "Record number:", 240, 3000, 1215, 255, nullptr, 0, false, false, nullptr,
-        nullptr },
+        &C::numberCaption },
     { "Label15", "", 1560, 3000, 615, 255, nullptr, 0, false, false, &C::numberSlot, nullptr },
     { "Label1", "", 2520, 3240, 1215, 855, "MS Gothic", 24, false, false, &C::kanjiSlot, nullptr },
     { "Label5", "The Kanji and its onyomi:", 240, 3360, 1935, 375, nullptr, 0, false, false,
-        nullptr, nullptr },
+        nullptr, &C::kanjiCaption },
     { "Label3", "", 3840, 3360, 1455, 375, "IMSIMayfield", 12, false, false, &C::onyomiSlot,
         nullptr },
-    { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false, nullptr, nullptr },
+    { "Label17", "Kanji level:", 240, 3840, 975, 255, nullptr, 0, false, false, nullptr,
+        &C::levelCaption },
     { "Label18", "", 1200, 3840, 495, 255, nullptr, 0, false, false, &C::levelSlot, nullptr },
     { "Label7", "The Kunyomi:", 240, 4200, 1815, 255, nullptr, 0, false, false, nullptr,
         &C::answerCaption },
     { "Label2", "", 2280, 4200, 3015, 375, "IMSIMayfield", 12, false, false, &C::answerSlot,
         nullptr },
     { "Label10", "Example(s) on Onyomi:", 240, 4800, 1935, 375, nullptr, 0, false, false, nullptr,
-        nullptr },
+        &C::exampleCaption },
     { "Label11", "", 2280, 4800, 2895, 735, "MS Gothic", 12, false, false, &C::exampleSlot,
         nullptr },
     { "Label12", "The word in Indonesian:", 240, 5640, 1815, 375, nullptr, 0, false, false, nullptr,
@@ -104,6 +107,7 @@ const ButtonDesign Buttons[] = {
 DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     : QMainWindow(parent)
     , m_state(table, *this)
+    , m_recordCount(table.recordCount())
 {
     installResultAccessibility();
     setObjectName("Form1");
@@ -188,7 +192,11 @@ void DictionaryWindow::createEntryBox(QWidget *client)
 void DictionaryWindow::createButtons(QWidget *client)
 {
     for (const ButtonDesign &design : Buttons) {
-        auto *button = new WrappingButton(design.caption, client);
+        // Checked while the readings are shown, so that a screen reader tells
+        // whether they are.
+        const auto kind = design.control == &C::readings ? WrappingButton::Kind::Toggle
+                                                         : WrappingButton::Kind::Push;
+        auto *button = new WrappingButton(design.caption, client, kind);
         button->setObjectName(design.name);
         button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         m_controls.*design.control = button;
@@ -207,11 +215,12 @@ void DictionaryWindow::orderTabs()
 void DictionaryWindow::connectButtons()
 {
     const auto clicked = [this](QPushButton *button, auto slot) {
-        connect(button, &QPushButton::clicked, this, [this, slot] {
+        connect(button, &QPushButton::clicked, this, [this, button, slot] {
             m_changed.clear();
             m_hidden.clear();
+            m_askedForRecord = false;
             slot();
-            announceChanges();
+            announceChanges(button);
         });
     };
     clicked(m_controls.search, [this] { m_state.searchWord(); });
@@ -251,39 +260,60 @@ void DictionaryWindow::nameResults()
 {
     const C &c = m_controls;
     c.entryCaption->setBuddy(c.entry);
-    QWidget *client = centralWidget();
-    const auto caption = [client](const char *name) { return client->findChild<QLabel *>(name); };
-    setResultCaption(c.numberSlot, caption("Label14"));
-    setResultCaption(c.kanjiSlot, caption("Label5"));
-    setResultCaption(c.onyomiSlot, caption("Label5"), true);
-    setResultCaption(c.levelSlot, caption("Label17"));
+    setResultCaption(c.numberSlot, c.numberCaption);
+    setResultCaption(c.kanjiSlot, c.kanjiCaption);
+    setResultCaption(c.onyomiSlot, c.kanjiCaption, true);
+    setResultCaption(c.levelSlot, c.levelCaption);
     setResultCaption(c.answerSlot, c.answerCaption, true);
-    setResultCaption(c.exampleSlot, caption("Label10"), true);
+    setResultCaption(c.exampleSlot, c.exampleCaption, true);
     setResultCaption(c.indonesianSlot, c.indonesianCaption);
 }
 
-// The record as the learner sees it, kanji first, then the captions that
-// changed; readings that went out of view are told as hidden.
-void DictionaryWindow::announceChanges()
+// The record as the learner sees it, kanji first, with the word that the box
+// now holds ("The English word: bad"); then the new direction, the readings
+// that went out of view, or where an answer to the record-number prompt leads.
+void DictionaryWindow::announceChanges(const QPushButton *button)
 {
     using E = DictionaryElement;
     const C &c = m_controls;
     QStringList parts;
-    for (E element : { E::KanjiSlot, E::NumberSlot, E::LevelSlot, E::AnswerSlot, E::OnyomiSlot,
-             E::ExampleSlot }) {
-        QWidget *slot = m_elements.at(element);
-        const auto *label = qobject_cast<const QLabel *>(slot);
-        if (m_changed.count(element) && slot->isVisibleTo(centralWidget())
-            && !label->text().trimmed().isEmpty())
-            parts.append(resultName(slot));
+    const auto addResults = [&](std::initializer_list<E> elements) {
+        for (E element : elements) {
+            QWidget *slot = m_elements.at(element);
+            const auto *label = qobject_cast<const QLabel *>(slot);
+            if (m_changed.count(element) && slot->isVisibleTo(centralWidget())
+                && !label->text().trimmed().isEmpty())
+                parts.append(resultName(slot));
+        }
+    };
+    addResults({ E::KanjiSlot, E::NumberSlot, E::LevelSlot });
+    // The box's caption asks for what it holds: "Enter the English word:".
+    QString asked = c.entryCaption->text();
+    asked.remove(QRegularExpression("^Enter |:$"));
+    if (m_changed.count(E::EntryBox) && !c.entry->text().trimmed().isEmpty())
+        parts.append(asked.left(1).toUpper() + asked.mid(1) + ": " + c.entry->text().trimmed());
+    addResults({ E::AnswerSlot, E::OnyomiSlot, E::ExampleSlot });
+    if (m_changed.count(E::EntryCaption)) {
+        const WrappingButton *direction
+            = button == c.japaneseToEnglish ? c.japaneseToEnglish : c.englishToJapanese;
+        parts.append(direction->text() + ". Enter " + asked);
     }
-    if (m_changed.count(E::EntryCaption))
-        parts.append(c.entryCaption->text());
-    if (m_changed.count(E::AnswerCaption) && c.answerSlot->isVisibleTo(centralWidget()))
-        parts.append(c.answerCaption->text());
     if (m_hidden.count(E::OnyomiSlot))
         parts.append(c.readings->text() + ": hidden");
+    if (m_askedForRecord)
+        parts.append(recordPromptOutcome(button));
     m_announcer->announce(parts.join(". "));
+}
+
+// The record that the next step the same way shows, after an answer to the
+// record-number prompt.
+QString DictionaryWindow::recordPromptOutcome(const QPushButton *button) const
+{
+    const bool up = button == m_controls.browseUp;
+    const int next = m_state.currentRecord() + (up ? 1 : -1);
+    if (next < 1 || next > m_recordCount)
+        return "No record chosen: " + button->text() + " asks again";
+    return button->text() + " shows record " + QString::number(next) + " next";
 }
 
 // Labels and buttons start with their design captions; the rest of the start
@@ -294,7 +324,7 @@ void DictionaryWindow::setStartState()
     for (QWidget *control : std::initializer_list<QWidget *> { c.sound, c.indonesian,
              c.indonesianCaption, c.indonesianSlot, c.answerSlot, c.onyomiSlot, c.exampleSlot })
         control->hide();
-    setShownState(c.readings, false);
+    c.readings->setChecked(false);
     c.exit->setFocus();
     m_changed.clear();
 }
@@ -345,7 +375,7 @@ void DictionaryWindow::setShown(DictionaryElement element, bool shown)
         m_hidden.insert(element);
     resultChanged(widget);
     if (element == DictionaryElement::OnyomiSlot)
-        setShownState(m_controls.readings, shown);
+        m_controls.readings->setChecked(shown);
 }
 
 void DictionaryWindow::showNotice(const std::string &text)
@@ -355,6 +385,7 @@ void DictionaryWindow::showNotice(const std::string &text)
 
 std::string DictionaryWindow::askText(const std::string &prompt)
 {
+    m_askedForRecord = true;
     return kanji::askText(this, QString::fromStdString(prompt)).toStdString();
 }
 

@@ -10,7 +10,8 @@
 // setSlotText(), or shows its notice through showNotice().
 // "Check Expression" and "Exit" only emit a signal: the program switches windows
 // and ends. After each button the Announcer has a screen reader speak what the
-// button changed: the record found, the readings, the new captions.
+// button changed: the record found with the word in the box, the readings, the
+// new direction, the record that a record-number answer leads to.
 
 #include "dictionary/dictionarystate.h"
 
@@ -18,6 +19,8 @@
 
 #include <map>
 #include <set>
+
+class QPushButton;
 
 namespace kanji {
 
@@ -29,13 +32,17 @@ class KanjiTable;
 class WrappingButton;
 
 // The controls that the window's code reaches, by their design names. The
-// captions that never change have no entry.
+// captions that name no result have no entry.
 struct DictionaryControls
 {
     EntryBox *entry = nullptr; // Text1
     DesignLabel *entryCaption = nullptr; // Label8
     DesignLabel *answerCaption = nullptr; // Label7
     DesignLabel *indonesianCaption = nullptr; // Label12
+    DesignLabel *numberCaption = nullptr; // Label14
+    DesignLabel *kanjiCaption = nullptr; // Label5
+    DesignLabel *levelCaption = nullptr; // Label17
+    DesignLabel *exampleCaption = nullptr; // Label10
     FittingLabel *kanjiSlot = nullptr; // Label1
     FittingLabel *answerSlot = nullptr; // Label2
     FittingLabel *onyomiSlot = nullptr; // Label3
@@ -82,7 +89,8 @@ private:
     void setColours();
     void setStartState();
     void nameResults();
-    void announceChanges();
+    void announceChanges(const QPushButton *button);
+    QString recordPromptOutcome(const QPushButton *button) const;
 
     void setSlotText(DictionaryElement element, const std::string &text) override;
     std::string getEntryBoxText() const override;
@@ -96,6 +104,9 @@ private:
     // What the button being handled changed, for the announcement after it.
     std::set<DictionaryElement> m_changed;
     std::set<DictionaryElement> m_hidden;
+    // Whether the button being handled asked for a record number.
+    bool m_askedForRecord = false;
+    int m_recordCount = 0;
     Announcer *m_announcer = nullptr;
 };
 

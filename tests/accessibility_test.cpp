@@ -3,6 +3,8 @@
 #include "checker/checkerwindow.h"
 #include "dictionary/dictionarywindow.h"
 #include "tests/windowdriver.h"
+#include "ui/dialogs.h"
+#include "ui/entrybox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,23 +52,38 @@ QString heard(QWidget *widget)
     return parts.join(' ').simplified();
 }
 
-// The text that the window's notification said last: its name when it came
-// into view.
-QString announced(QWidget *window)
+// The notifications that came into view, by the names they had then: what a
+// screen reader spoke.
+QStringList spoken;
+
+class NotificationRecorder final : public QObject
 {
-    QWidget *announcer = window->findChild<QWidget *>("announcer");
-    if (!announcer)
-        return "(no announcer)";
-    QAccessibleInterface *iface = accessible(announcer);
-    if (!iface || iface->role() != QAccessible::Notification)
-        return "(not a notification)";
-    return iface->text(QAccessible::Name);
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(watched);
+            if (iface && iface->role() == QAccessible::Notification)
+                spoken.append(iface->text(QAccessible::Name));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Whether a window's notification is on view, to a screen reader's review too.
+bool notificationOnView(QWidget *window)
+{
+    QWidget *announcer = window ? window->findChild<QWidget *>("announcer") : nullptr;
+    return announcer && announcer->isVisible();
 }
 
-bool cameIntoView(QWidget *window)
+// The texts that each text interface must answer for, as a learner pastes them.
+QString longKanji()
 {
-    QWidget *announcer = window->findChild<QWidget *>("announcer");
-    return announcer && announcer->isVisible();
+    return QString(4000, QChar(0x60AA));
 }
 
 } // namespace
@@ -76,10 +93,12 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qApp->installEventFilter(new NotificationRecorder(qApp)); }
     void init()
     {
         m_program = std::make_unique<KanjiProgram>();
         m_program->start();
+        spoken.clear();
     }
     void cleanup()
     {
@@ -104,6 +123,13 @@ private slots:
     void thePressActionPicksACell();
     void eachActionIsAnnounced_data();
     void eachActionIsAnnounced();
+    void verbResultsAreNotReadByTheirDesignNames();
+    void showHideIsACheckableButton();
+    void textQueriesAnswerForAnyText_data();
+    void textQueriesAnswerForAnyText();
+    void textPiecesAreTheRightOnes_data();
+    void textPiecesAreTheRightOnes();
+    void charactersAreWhereTheBoxDrawsThem();
     void enterAndEscapePressNoButton_data();
     void enterAndEscapePressNoButton();
     void spacePressesTheFocusedButton();
@@ -133,8 +159,55 @@ private:
         return grid;
     }
 
+    // Plays one step of a learner's session: "click Form1.Command2", "click
+    // Form2.Label2[2]", "type Form1.Text1 bad", "clipboard 悪い口" (or
+    // "clipboard" alone: empty), "answer 5" (the next prompt's answer).
+    bool play(const QString &step);
+    QWidget *windowNamed(const QString &name);
+
     std::unique_ptr<KanjiProgram> m_program;
+    QString m_answer;
 };
+
+QWidget *AccessibilityTest::windowNamed(const QString &name)
+{
+    if (name == "Form1")
+        return form1();
+    return name == "Form2" ? m_program->checkerWindow() : nullptr;
+}
+
+bool AccessibilityTest::play(const QString &step)
+{
+    const QString verb = step.section(' ', 0, 0);
+    const QString what = step.section(' ', 1, 1);
+    const QString text = step.section(' ', 2);
+    if (verb == "clipboard") {
+        QGuiApplication::clipboard()->setText(step.section(' ', 1));
+        return true;
+    }
+    if (verb == "answer") {
+        m_answer = what;
+        return true;
+    }
+    const QString name = what.section('.', 1).section('[', 0, 0);
+    QWidget *window = windowNamed(what.section('.', 0, 0));
+    if (verb == "type")
+        return type(window, qPrintable(name), text);
+    if (verb != "click")
+        return false;
+    const int index = what.contains('[') ? what.section('[', 1).chopped(1).toInt() : -1;
+    // A prompt is answered from inside its own event loop.
+    QTimer answer;
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, this, [this] {
+        if (auto *prompt = qobject_cast<PromptBox *>(QApplication::activeModalWidget())) {
+            prompt->field()->setText(m_answer);
+            prompt->accept();
+        }
+    });
+    answer.start(0);
+    return click(window, qPrintable(name), index);
+}
 
 void AccessibilityTest::windowsAreWindowsWithTheirCaptions()
 {
@@ -301,21 +374,23 @@ void AccessibilityTest::checkBoxesKeepTheirCaptions()
     QCOMPARE(box->text(QAccessible::Name), QString("masu-form:"));
 }
 
-// A list of 62 items named by their letters, each a child of the grid only.
+// A list of the cells that hold a letter, named by their letters, each a child
+// of the grid only: none before the first split, three for 悪い口.
 void AccessibilityTest::theGridIsAListOfNamedCells()
 {
     QWidget *window = form2();
     QVERIFY(window);
-    QVERIFY(type(window, "Text1", "悪い口"));
-    QVERIFY(click(window, "Command1"));
     QAccessibleInterface *grid = accessible(findControl(window, "grid"));
     QVERIFY(grid);
     QCOMPARE(grid->role(), QAccessible::List);
     QVERIFY(grid->state().focusable);
-    QCOMPARE(grid->childCount(), 62);
+    QCOMPARE(grid->childCount(), 0);
+    QVERIFY(type(window, "Text1", "悪い口"));
+    QVERIFY(click(window, "Command1"));
+    QCOMPARE(grid->childCount(), 3);
     QCOMPARE(grid->parent()->object(), window);
-    const QString letters[] = { "悪", "い", "口", "" };
-    for (int cell = 0; cell < 4; ++cell) {
+    const QString letters[] = { "悪", "い", "口" };
+    for (int cell = 0; cell < 3; ++cell) {
         QAccessibleInterface *item = grid->child(cell);
         QVERIFY(item);
         QCOMPARE(item->object(), findControl(window, "Label2", cell));
@@ -329,9 +404,15 @@ void AccessibilityTest::theGridIsAListOfNamedCells()
         QVERIFY(item->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
+    QVERIFY(!grid->child(3));
+    QCOMPARE(grid->indexOfChild(accessible(findControl(window, "Label2", 3))), -1);
     QAccessibleInterface *windowIface = accessible(window);
     for (int i = 0; i < windowIface->childCount(); ++i)
         QVERIFY(windowIface->child(i)->object()->objectName() != "Label2");
+    // A shorter text leaves fewer items.
+    QVERIFY(type(window, "Text1", "口"));
+    QVERIFY(click(window, "Command1"));
+    QCOMPARE(grid->childCount(), 1);
 }
 
 // The grid comes right after "RUN and click on any kanji below:", and the
@@ -458,70 +539,322 @@ void AccessibilityTest::thePressActionPicksACell()
 
 void AccessibilityTest::eachActionIsAnnounced_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("heard");
-    QTest::newRow("search") << "search"
-                            << "The Kanji and its onyomi: 悪. Record number: 1. Kanji level: 3";
+    const QStringList badFound { "type Form1.Text1 bad", "click Form1.Command2" };
+    const QStringList checker { "clipboard 悪い口", "click Form1.Command10" };
+    const QStringList split
+        = checker + QStringList { "click Form2.Command3", "click Form2.Command1" };
+    QTest::newRow("search") << badFound
+                            << "The Kanji and its onyomi: 悪. Record number: 1. Kanji level: 3. "
+                               "The English word: bad";
     QTest::newRow("show the readings")
-        << "show"
+        << badFound + QStringList { "click Form1.Command4" }
         << "The Kunyomi: warui. The Kanji and its onyomi: aku. Example(s) on Onyomi: *";
-    QTest::newRow("hide the readings") << "hide"
-                                       << "Show/hide Onyomi, Kunyomi, Example: hidden";
-    QTest::newRow("Japanese to English") << "direction"
-                                         << "Enter the Kunyomi:. The English word:";
-    QTest::newRow("browse up") << "browse"
-                               << "The Kanji and its onyomi: 安. Record number: 2. Kanji level: 3";
-    QTest::newRow("paste") << "paste"
-                           << "悪い口";
-    QTest::newRow("split") << "split"
-                           << "悪 い 口";
-    QTest::newRow("a kanji cell") << "cell"
+    QTest::newRow("hide the readings")
+        << badFound + QStringList { "click Form1.Command4", "click Form1.Command4" }
+        << "Show/hide Onyomi, Kunyomi, Example: hidden";
+    QTest::newRow("Japanese to English") << QStringList { "type Form1.Text1 bad",
+        "click Form1.Command6" } << "Japanese to English. Enter the Kunyomi";
+    QTest::newRow("English to Japanese") << QStringList { "click Form1.Command6",
+        "click Form1.Command5" } << "English to Japanese. Enter the English word";
+    QTest::newRow("search from the Kunyomi")
+        << QStringList { "click Form1.Command6", "type Form1.Text1 warui", "click Form1.Command2" }
+        << "The Kanji and its onyomi: 悪. Record number: 1. Kanji level: 3. The Kunyomi: warui. "
+           "The English word: bad";
+    QTest::newRow("browse up") << badFound + QStringList { "click Form1.Command7" }
+                               << "The Kanji and its onyomi: 安. Record number: 2. Kanji level: 3. "
+                                  "The English word: cheap/peaceful";
+    QTest::newRow("browse up from the Kunyomi")
+        << QStringList { "click Form1.Command6", "type Form1.Text1 warui", "click Form1.Command2",
+               "click Form1.Command7" }
+        << "The Kanji and its onyomi: 安. Record number: 2. Kanji level: 3. The English word: "
+           "cheap/peaceful. The Kunyomi: yasui. English to Japanese. Enter the English word";
+    QTest::newRow("record 6 asked for below the first")
+        << badFound + QStringList { "answer 6", "click Form1.Command8" }
+        << "Browse Down shows record 6 next";
+    QTest::newRow("record 5 asked for above the last") << QStringList { "answer 320",
+        "click Form1.Command8", "click Form1.Command7", "answer 5", "click Form1.Command7" }
+                                                       << "Browse Up shows record 6 next";
+    QTest::newRow("no number for the prompt")
+        << badFound + QStringList { "answer none", "click Form1.Command8" }
+        << "No record chosen: Browse Down asks again";
+    QTest::newRow("paste") << checker + QStringList { "click Form2.Command3" } << "悪い口";
+    QTest::newRow("paste of an empty clipboard")
+        << QStringList { "clipboard", "click Form1.Command10", "click Form2.Command3" }
+        << "Nothing pasted: the clipboard holds no text";
+    QTest::newRow("split") << split << "悪 い 口";
+    QTest::newRow("split of an empty box") << QStringList { "click Form1.Command10",
+        "click Form2.Command1" } << "No letters: the expression box is empty";
+    QTest::newRow("a kanji cell") << split + QStringList { "click Form2.Label2[2]" }
                                   << "On, kun, meaning: kuchi; kou; door; mouth";
-    QTest::newRow("a kana cell") << "kana"
-                                 << "On, kun, meaning:";
+    QTest::newRow("a kana cell") << split + QStringList { "click Form2.Label2[1]" }
+                                 << "い: not in the table";
+    QTest::newRow("a kanji not in the table") << QStringList { "click Form1.Command10",
+        "type Form2.Text1 難", "click Form2.Command1", "click Form2.Label2[0]" }
+                                              << "難: not in the table";
+    QTest::newRow("a blank cell") << split + QStringList { "click Form2.Label2[5]" }
+                                  << "An empty cell";
     QTest::newRow("conjugation")
-        << "conjugate"
+        << checker + QStringList { "type Form2.Text2 taberu", "click Form2.Command4" }
         << "dictionary-form: taberu, masu-form: tabemasu, ta-form: tabeta, te-form: tabete, "
            "Imperative form: tabero, Conditional-form: tabereba, Volitional form: tabeyou, "
            "nai-form: tabenai, Passive-form: taberareru, Causative-form: tabesaseru";
+    QTest::newRow("RUN on an empty verb") << QStringList { "click Form1.Command10",
+        "click Form2.Command4" } << "No forms: the verb box is empty";
+    QStringList untick;
+    for (int box = 1; box <= 10; ++box)
+        untick.append(QString("click Form2.Check%1").arg(box));
+    QTest::newRow("RUN with no form ticked")
+        << QStringList { "click Form1.Command10", "type Form2.Text2 taberu" } + untick
+            + QStringList { "click Form2.Command4" }
+        << "No forms: no form is ticked";
+    QTest::newRow("RUN on a verb too short for the form")
+        << QStringList { "click Form1.Command10", "type Form2.Text2 u" } + untick
+            + QStringList { "click Form2.Check3", "click Form2.Command4" }
+        << "No forms of u";
+    // A switch of windows replays no earlier result.
+    QTest::newRow("back to the dictionary")
+        << badFound + QStringList { "click Form1.Command10", "click Form2.Command5" } << "";
+    QTest::newRow("back to the checker")
+        << split + QStringList { "click Form2.Command5", "click Form1.Command10" } << "";
 }
 
-// What the learner hears after each action: a notification that comes into
-// view with the action's result as its name.
+// What the learner hears after the last of the steps: the notifications that
+// came into view, each once; none stays on view once told.
 void AccessibilityTest::eachActionIsAnnounced()
 {
-    QFETCH(QString, action);
+    QFETCH(QStringList, steps);
     QFETCH(QString, heard);
-    QWidget *window = form1();
-    QVERIFY(type(window, "Text1", "bad"));
-    if (action != "direction")
-        QVERIFY(click(window, "Command2"));
-    if (action == "show" || action == "hide")
-        QVERIFY(click(window, "Command4"));
-    if (action == "hide")
-        QVERIFY(click(window, "Command4"));
-    if (action == "direction")
-        QVERIFY(click(window, "Command6"));
-    if (action == "browse")
-        QVERIFY(click(window, "Command7"));
-    if (QStringList { "paste", "split", "cell", "kana", "conjugate" }.contains(action)) {
-        QGuiApplication::clipboard()->setText("悪い口");
-        window = form2();
-        QVERIFY(window);
-        QVERIFY(click(window, "Command3"));
-        if (action != "paste")
-            QVERIFY(click(window, "Command1"));
-        if (action == "cell")
-            QVERIFY(click(window, "Label2", 2));
-        if (action == "kana")
-            QVERIFY(click(window, "Label2", 1));
-        if (action == "conjugate") {
-            QVERIFY(type(window, "Text2", "taberu"));
-            QVERIFY(click(window, "Command4"));
+    for (const QString &step : steps) {
+        spoken.clear();
+        QVERIFY2(play(step), qPrintable(step));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(spoken.join(" | "), heard);
+    QVERIFY(!notificationOnView(form1()));
+    QVERIFY(!notificationOnView(m_program->checkerWindow()));
+}
+
+// Before the first RUN the verb results show their design names; a screen
+// reader hears nothing there.
+void AccessibilityTest::verbResultsAreNotReadByTheirDesignNames()
+{
+    QWidget *window = form2();
+    QVERIFY(window);
+    for (int number = 5; number <= 14; ++number) {
+        const QString name = "Label" + QString::number(number);
+        auto *result = qobject_cast<QLabel *>(findControl(window, name));
+        QVERIFY(result);
+        QCOMPARE(result->text(), name);
+        QCOMPARE(nameOf(result), QString());
+    }
+    QCOMPARE(heard(findControl(window, "Label6")), QString("masu-form:"));
+}
+
+// Qt's own checkable button: checkable, and checked while the readings are
+// shown, by a click or by Space; it looks the same either way.
+void AccessibilityTest::showHideIsACheckableButton()
+{
+    auto *button = qobject_cast<QPushButton *>(findControl(form1(), "Command4"));
+    QVERIFY(button);
+    QAccessibleInterface *iface = accessible(button);
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Show/hide Onyomi, Kunyomi, Example"));
+    QVERIFY(type(form1(), "Text1", "bad"));
+    QVERIFY(click(form1(), "Command2"));
+    for (bool shown : { true, false, true }) {
+        if (shown)
+            QTest::keyClick(button, Qt::Key_Space);
+        else
+            QVERIFY(click(form1(), "Command4"));
+        QCOMPARE(iface->state().checked, shown);
+        QCOMPARE(findControl(form1(), "Label2")->isVisible(), shown);
+    }
+}
+
+void AccessibilityTest::textQueriesAnswerForAnyText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bad") << "bad";
+    QTest::newRow("a blank first") << " bad";
+    QTest::newRow("kanji and kana") << "悪い口";
+    QTest::newRow("an emoji first") << "😀x";
+    QTest::newRow("punctuation alone") << "!";
+    QTest::newRow("combining marks") << "e\u0301te\u0301 o\u0308";
+    QTest::newRow("right to left") << "שלום עולם";
+    QTest::newRow("two sentences") << "悪い口。 Bad mouth.";
+    QTest::newRow("empty") << "";
+    QTest::newRow("4,000 kanji") << longKanji();
+}
+
+// Every text interface of both windows and of the record-number prompt answers
+// for every piece and offset with a piece that holds the offset (the last one
+// at the very end, no character there), or nothing outside the text. Qt's own
+// answer for 悪い口 never comes.
+void AccessibilityTest::textQueriesAnswerForAnyText()
+{
+    QFETCH(QString, text);
+    PromptBox prompt(form1(), "Enter the record number");
+    QList<QWidget *> holders { prompt.field() };
+    for (QWidget *window : { form1(), form2() }) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            QAccessibleInterface *iface = accessible(widget);
+            if (iface && iface->textInterface())
+                holders.append(widget);
         }
     }
-    QCOMPARE(announced(window), heard);
-    QVERIFY(cameIntoView(window));
+    // The three entry boxes at least, and the prompt's field.
+    QVERIFY(holders.size() >= 4);
+    using B = QAccessible::TextBoundaryType;
+    const std::pair<B, const char *> boundaries[] = { { QAccessible::CharBoundary, "character" },
+        { QAccessible::WordBoundary, "word" }, { QAccessible::SentenceBoundary, "sentence" },
+        { QAccessible::LineBoundary, "line" }, { QAccessible::ParagraphBoundary, "paragraph" } };
+    for (QWidget *holder : holders) {
+        if (auto *edit = qobject_cast<QLineEdit *>(holder))
+            edit->setText(text);
+        QAccessibleTextInterface *textIface = accessible(holder)->textInterface();
+        const QString held = textIface->text(0, textIface->characterCount());
+        const int length = static_cast<int>(held.size());
+        for (auto [boundary, kind] : boundaries) {
+            for (int offset : { 0, length / 2, length, -1, length + 1 }) {
+                const QString where = QString("%1 %2 at %3 of \"%4\"")
+                                          .arg(holder->objectName(), kind)
+                                          .arg(offset)
+                                          .arg(held.left(20));
+                int start = 0;
+                int end = 0;
+                const QString at = textIface->textAtOffset(offset, boundary, &start, &end);
+                const bool inside = offset >= 0 && offset < length;
+                const bool last
+                    = offset == length && length > 0 && boundary != QAccessible::CharBoundary;
+                if (inside || last) {
+                    QVERIFY2(start >= 0 && start <= offset && end >= offset && start < end
+                            && (end > offset || last),
+                        qPrintable(where));
+                    QCOMPARE(at, held.mid(start, end - start));
+                    QVERIFY2(!held.at(start).isLowSurrogate(), qPrintable(where));
+                } else {
+                    QVERIFY2(at.isEmpty() && start == -1 && end == -1, qPrintable(where));
+                }
+                int beforeStart = 0;
+                int beforeEnd = 0;
+                const QString before
+                    = textIface->textBeforeOffset(offset, boundary, &beforeStart, &beforeEnd);
+                if (!before.isEmpty()) {
+                    QVERIFY2(beforeEnd == (inside || last ? start : length), qPrintable(where));
+                    QCOMPARE(before, held.mid(beforeStart, beforeEnd - beforeStart));
+                }
+                int afterStart = 0;
+                int afterEnd = 0;
+                const QString after
+                    = textIface->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+                if (!after.isEmpty()) {
+                    QVERIFY2(inside && afterStart == end, qPrintable(where));
+                    QCOMPARE(after, held.mid(afterStart, afterEnd - afterStart));
+                }
+            }
+        }
+    }
+}
+
+void AccessibilityTest::textPiecesAreTheRightOnes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const int character = QAccessible::CharBoundary;
+    const int word = QAccessible::WordBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
+    const int line = QAccessible::LineBoundary;
+    QTest::newRow("the second word") << "bad word" << word << 5 << "word"
+                                     << " "
+                                     << "";
+    QTest::newRow("the first word") << "bad word" << word << 0 << "bad"
+                                    << ""
+                                    << " ";
+    QTest::newRow("a blank first") << " bad" << word << 0 << " "
+                                   << ""
+                                   << "bad";
+    QTest::newRow("the word after a blank") << " bad" << word << 2 << "bad"
+                                            << " "
+                                            << "";
+    QTest::newRow("the last word at the end") << "bad word" << word << 8 << "word"
+                                              << " "
+                                              << "";
+    QTest::newRow("an emoji") << "😀x" << character << 0 << "😀"
+                              << ""
+                              << "x";
+    QTest::newRow("inside an emoji") << "😀x" << character << 1 << "😀"
+                                     << ""
+                                     << "x";
+    QTest::newRow("after the emoji") << "😀x" << character << 2 << "x"
+                                     << "😀"
+                                     << "";
+    QTest::newRow("no character at the end") << "ab" << character << 2 << ""
+                                             << "b"
+                                             << "";
+    QTest::newRow("a letter with its accent") << "e\u0301x" << character << 0 << "e\u0301"
+                                              << ""
+                                              << "x";
+    QTest::newRow("a kanji") << "悪い口" << character << 2 << "口"
+                             << "い"
+                             << "";
+    QTest::newRow("the second sentence") << "Hi. Yes." << sentence << 5 << "Yes."
+                                         << "Hi. "
+                                         << "";
+    QTest::newRow("the one line") << "bad word" << line << 3 << "bad word"
+                                  << ""
+                                  << "";
+}
+
+// The piece at an offset, and the ones before and after it.
+void AccessibilityTest::textPiecesAreTheRightOnes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(QString, at);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    auto *box = qobject_cast<QLineEdit *>(findControl(form1(), "Text1"));
+    QVERIFY(box);
+    box->setText(text);
+    QAccessibleTextInterface *iface = accessible(box)->textInterface();
+    QVERIFY(iface);
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    int start = 0;
+    int end = 0;
+    QCOMPARE(iface->textAtOffset(offset, type, &start, &end), at);
+    QCOMPARE(iface->textBeforeOffset(offset, type, &start, &end), before);
+    QCOMPARE(iface->textAfterOffset(offset, type, &start, &end), after);
+}
+
+// A screen reader's review places each character: left to right inside the
+// box, and a point there is that character's offset.
+void AccessibilityTest::charactersAreWhereTheBoxDrawsThem()
+{
+    auto *box = qobject_cast<QLineEdit *>(findControl(form1(), "Text1"));
+    QVERIFY(box);
+    box->setText("bad");
+    QAccessibleTextInterface *iface = accessible(box)->textInterface();
+    const QRect inBox(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int previousRight = inBox.left();
+    for (int offset = 0; offset < 3; ++offset) {
+        const QRect character = iface->characterRect(offset);
+        QVERIFY2(inBox.contains(character), qPrintable(QString::number(offset)));
+        QVERIFY(character.left() >= previousRight - 1);
+        // A point in its first quarter: the caret would go before it.
+        const QPoint early(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(iface->offsetAtPoint(early), offset);
+        previousRight = character.right();
+    }
+    QVERIFY(iface->characterRect(3).isEmpty());
+    QVERIFY(iface->characterRect(-1).isEmpty());
 }
 
 void AccessibilityTest::enterAndEscapePressNoButton_data()

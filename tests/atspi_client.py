@@ -3,10 +3,14 @@
 and drives them by keyboard alone (xdotool keys).
 
 1. The dictionary window: a frame with its caption, whose word box is named
-   "Enter the English word:".
+   "Enter the English word:". Holding 悪い口, the box answers a word query at
+   its start (Orca's first question after a paste) at once, with the word.
+   Show/hide is checkable, checked once pressed.
 2. Space on "Check Expression" (reached by Tab): the checker window, a frame
    with its caption, whose expression and verb boxes are named by their
-   captions and whose grid is a list of 62 cells.
+   captions and whose grid is a list with no cells before the first split.
+   The announcements of the table ANNOUNCED come over the bus, each once:
+   nothing on a switch of windows.
 3. Space on "or Paste from other source" (the focus at its first show) pastes
    the clipboard, Tab and Space split it: the cells read its letters.
 4. Tab into the grid, Right twice to the third letter, Space: the info line
@@ -41,6 +45,22 @@ CHECKER = "Tamsfield University, Japan"
 INFO_LINE = "kuchi; kou; door; mouth"
 
 name_events = []
+spoken = []
+
+# Action -> what the notifications that came into view said.
+ANNOUNCED = {
+    "search for bad": ["The Kanji and its onyomi: 悪. Record number: 1. Kanji level: 3. "
+                       "The English word: bad"],
+    "Show/hide pressed": ["The Kunyomi: warui. The Kanji and its onyomi: aku. "
+                          "Example(s) on Onyomi: *"],
+    "Check Expression": [],
+    "split of the empty box": ["No letters: the expression box is empty"],
+    "RUN on the empty verb": ["No forms: the verb box is empty"],
+    "Back to Main": [],
+    "Check Expression again": [],
+    "paste": ["悪い口"],
+    "split": ["悪 い 口"],
+}
 
 
 def fail(message):
@@ -139,6 +159,64 @@ def on_name_changed(event):
     name_events.append(event.source)
 
 
+def on_showing(event):
+    if event.detail1 == 1 and event.source.get_role_name() == "notification":
+        spoken.append(event.source.get_name())
+
+
+def showing(title):
+    """The window, once on view: asked of the program, so that every event it
+    sent while showing it has come before the answer."""
+    window = frame_named(title)
+    if window is not None and fresh(window).get_state_set().contains(Atspi.StateType.SHOWING):
+        return window
+    return None
+
+
+def expect_spoken(action, do, shown=None):
+    """Does the action and checks what came into view as notifications: for a
+    switch to the window titled `shown`, those that came as it showed."""
+    pump()
+    spoken.clear()
+    do()
+    wanted = ANNOUNCED[action]
+    if wanted:
+        wait_for("%s: nothing announced" % action, lambda: len(spoken) >= len(wanted))
+    elif shown:
+        wait_for("%s: no window \"%s\" came on view" % (action, shown),
+                 lambda: showing(shown))
+    pump()
+    if spoken != wanted:
+        fail("%s announced %s, not %s" % (action, spoken, wanted))
+    print("announced after %s: %s" % (action, " | ".join(wanted) or "nothing"))
+
+
+def press(accessible):
+    fresh(accessible).do_action(0)
+
+
+def text_query_answers(box):
+    """Orca's first question about a pasted text: the word at its start."""
+    fresh(box).set_text_contents("悪い口")
+    wait_for("the word box never held 悪い口",
+             lambda: box.get_text(0, -1) == "悪い口")
+    start = time.monotonic()
+    Atspi.set_timeout(2000, 15000)  # 2 s for the answer, not libatspi's 0.8 s
+    try:
+        word = box.get_text_at_offset(0, Atspi.TextBoundaryType.WORD_START)
+    except GLib.Error as error:
+        fail("the word query on 悪い口 got no answer: %s" % error.message)
+    finally:
+        Atspi.set_timeout(800, 15000)
+    if not (word.start_offset == 0 < word.end_offset <= 3) \
+            or word.content != "悪い口"[word.start_offset:word.end_offset]:
+        fail("the word at 0 of 悪い口 is %r (%d-%d)"
+             % (word.content, word.start_offset, word.end_offset))
+    print("the word at 0 of 悪い口: %r (%d-%d), answered in %.0f ms"
+          % (word.content, word.start_offset, word.end_offset,
+             (time.monotonic() - start) * 1000))
+
+
 def start_program(path):
     # A call to the registry answers only after it has taken the listener's
     # registration, which was sent before it.
@@ -152,21 +230,38 @@ def start_program(path):
 def main():
     listener = Atspi.EventListener.new(on_name_changed)
     listener.register("object:property-change:accessible-name")
+    showing = Atspi.EventListener.new(on_showing)
+    showing.register("object:state-changed:showing")
     start_program(sys.argv[1])
 
     dictionary = wait_for("the dictionary window is not on the bus",
                           lambda: frame_named(DICTIONARY))
     if role(dictionary) != "frame":
         fail("the dictionary window is a %s, not a frame" % role(dictionary))
-    wait_for("no box named \"Enter the English word:\"",
-             lambda: find(dictionary, "text", "Enter the English word:"))
+    box = wait_for("no box named \"Enter the English word:\"",
+                   lambda: find(dictionary, "text", "Enter the English word:"))
     print("dictionary: frame \"%s\", its box \"Enter the English word:\"" % DICTIONARY)
+    text_query_answers(box)
 
     wait_for("the dictionary window took no keyboard focus",
              lambda: focus_x_window("Online Kanji Learning Program"))
-    # Exit, Search, Text1, Show/hide, the two directions, Browse Up and Down,
-    # then Check Expression.
-    keys(*["Tab"] * 8, "space")
+    fresh(box).set_text_contents("bad")
+    expect_spoken("search for bad", lambda: keys("Tab", "space"))  # Search for the word
+    # Qt 6.4's bridge tells a checkable button by its role, a check box, and
+    # its checked state; Orca reads it "check box not checked".
+    toggle = find(dictionary, "check box", "Show/hide Onyomi, Kunyomi, Example")
+    if toggle is None:
+        fail("Show/hide is no checkable button")
+    if fresh(toggle).get_state_set().contains(Atspi.StateType.CHECKED):
+        fail("Show/hide is checked while the readings are hidden")
+    # Search, then Text1, Show/hide.
+    expect_spoken("Show/hide pressed", lambda: keys("Tab", "Tab", "space"))
+    wait_for("Show/hide is not checked once pressed",
+             lambda: fresh(toggle).get_state_set().contains(Atspi.StateType.CHECKED))
+    print("Show/hide: a check box, not checked, checked once pressed")
+
+    # The two directions, Browse Up and Down, then Check Expression.
+    expect_spoken("Check Expression", lambda: keys(*["Tab"] * 5, "space"), CHECKER)
     checker = wait_for("Space on \"Check Expression\" showed no checker window",
                        lambda: frame_named(CHECKER))
     if role(checker) != "frame":
@@ -176,14 +271,27 @@ def main():
         wait_for("no box named \"%s\"" % caption, lambda: find(checker, "text", caption))
     grid = wait_for("no list of cells", lambda: find(checker, "list",
                                                        "RUN and click on any kanji below:"))
-    if fresh(grid).get_child_count() != 62:
-        fail("the grid has %d cells" % grid.get_child_count())
-    print("checker: frame \"%s\", its two boxes named, a list of 62 cells" % CHECKER)
+    if fresh(grid).get_child_count() != 0:
+        fail("the grid lists %d cells before any split" % grid.get_child_count())
+    print("checker: frame \"%s\", its two boxes named, an empty list of cells" % CHECKER)
+
+    split = find(checker, "push button", "RUN and click on any kanji below:")
+    run = find(checker, "push button", "RUN")
+    back = find(checker, "push button", "Back to Main")
+    if None in (split, run, back):
+        fail("the checker lacks RUN and click..., RUN or Back to Main")
+    expect_spoken("split of the empty box", lambda: press(split))
+    expect_spoken("RUN on the empty verb", lambda: press(run))
+    expect_spoken("Back to Main", lambda: press(back), DICTIONARY)
+    again = find(dictionary, "push button", "Check Expression")
+    expect_spoken("Check Expression again", lambda: press(again), CHECKER)
 
     wait_for("the checker window took no keyboard focus",
              lambda: focus_x_window(CHECKER))
-    keys("space")  # or Paste from other source
-    keys("Tab", "space")  # RUN and click on any kanji below:
+    expect_spoken("paste", lambda: keys("space"))  # or Paste from other source
+    expect_spoken("split", lambda: keys("Tab", "space"))  # RUN and click on any kanji below:
+    wait_for("the list does not hold the 3 letters after the split",
+             lambda: fresh(grid).get_child_count() == 3)
     letters = ["悪", "い", "口"]
     wait_for("the cells never read 悪, い, 口 after the paste and split",
              lambda: [name(grid.get_child_at_index(i)) for i in range(3)] == letters)

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +68,18 @@ QString backgroundName(const QWidget *cell)
     if (colour.rgb() == windowBackColor().rgb())
         return QStringLiteral("off");
     return QStringLiteral("the colour ") + colour.name();
+}
+
+// Where a control stands in the design: from its frame, or from its window's
+// client area.
+QWidget *designContainerOf(QWidget *widget)
+{
+    QWidget *container = widget->parentWidget();
+    while (container && !container->isWindow() && !qobject_cast<QGroupBox *>(container))
+        container = container->parentWidget();
+    if (auto *main = qobject_cast<QMainWindow *>(container); main && main->centralWidget())
+        return main->centralWidget();
+    return container ? container : widget;
 }
 
 } // namespace
@@ -166,7 +179,8 @@ std::optional<QString> ScenarioPlayer::check(const Step &step)
 
 std::optional<QString> ScenarioPlayer::checkGeometry(const Step &step, const Target &target)
 {
-    const QRect actual = target.widget->geometry();
+    QWidget *widget = target.widget;
+    const QRect actual(widget->mapTo(designContainerOf(widget), QPoint(0, 0)), widget->size());
     const int values[] = { actual.x(), actual.y(), actual.width(), actual.height() };
     for (size_t i = 0; i < step.twips.size(); ++i) {
         if (std::abs(values[i] - step.twips[i] / TwipsPerPixel) > 1.0)

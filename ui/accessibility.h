@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
-
-class QAbstractButton;
 
 namespace kanji {
 
@@ -14,6 +13,8 @@ namespace kanji {
 //   told to the bus.
 // - A result that the learner shows and hides stays known as on view, with no
 //   text while hidden: a screen reader that met it hidden never loses it.
+// - An entry box answers every question about its text's characters, words,
+//   sentences and lines at once, whatever the text holds.
 // - An Announcer has the screen reader speak what an action showed, as a
 //   notification, wherever the focus is.
 
@@ -33,17 +34,10 @@ QString resultName(const QWidget *result);
 /** Tells assistive technology that the result's text, caption or visibility changed. */
 void resultChanged(QWidget *result);
 
-/**
- * Has the button that shows and hides results tell assistive technology
- * whether they are shown: it reads as a toggle, pressed while they are.
- */
-void setShownState(QAbstractButton *button, bool shown);
-
-/** Enter and Escape press no button: only Space does, whatever the desktop's keys. */
-void pressOnlyWithSpace(QAbstractButton *button);
-
 // An invisible child of a window that has the screen reader speak a text: it
-// comes into view as a notification whose name is the text.
+// comes into view as a notification whose name is the text, and goes out of
+// view again once told, so that neither a screen reader's review of the window
+// nor the window's next show reads it again.
 class Announcer final : public QWidget
 {
     Q_OBJECT
@@ -57,6 +51,8 @@ public:
 
 private:
     QString m_message;
+    // Takes it out of view once the events of its coming into view are out.
+    QTimer m_outOfView;
 };
 
 } // namespace kanji

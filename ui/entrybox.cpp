@@ -57,6 +57,22 @@ EntryBox::EntryBox(QWidget *parent, int maxLength)
     connect(this, &QLineEdit::textEdited, this, [this] { m_afterPaste.reset(); });
 }
 
+// Measured from the caret, the one place that QLineEdit tells, so that the
+// scroll of a long text is taken into account.
+QRect EntryBox::characterRect(int offset) const
+{
+    const QString whole = text();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(whole.left(offset))
+        - metrics.horizontalAdvance(whole.left(cursorPosition()));
+    const QRect rect(
+        x, caret.top(), metrics.horizontalAdvance(whole.mid(offset, 1)), caret.height());
+    return QRect(mapToGlobal(rect.topLeft()), rect.size());
+}
+
 QString EntryBox::fittingText(const QString &text, qsizetype room)
 {
     if (room <= 0)

@@ -7,20 +7,10 @@
 
 namespace kanji {
 
-// A single-line text box that holds at most maxLength() UTF-16 units (MaxLength
-// unless told) and never cuts a character in half.
-//
-// A longer paste or program-set text is cut at the last whole character (grapheme)
-// that fits. Every action stays quick: the box lays out its whole text at each
-// change, about a microsecond a letter, so the limit keeps that within a frame.
-//
-// Every paste (Ctrl+V, Shift+Insert, "Paste" in the box's context menu, the middle
-// button, a drop) goes through the box's own paste: the same cut, and one step
-// that keeps only the text before it, not one undo step for each letter. Undo
-// (Ctrl+Z or the menu's "Undo") takes the paste back and Redo puts it in again,
-// and memory stays flat however many pastes the learner makes. The context menu
-// is the box's own, made of these steps; Qt's standard menu would paste and undo
-// past them.
+// A single-line text box that holds at most maxLength() UTF-16 units and never
+// cuts a character in half: a longer text is cut at the last whole character.
+// Every way of pasting is one undo step, and its context menu offers these
+// steps.
 class EntryBox final : public QLineEdit
 {
     Q_OBJECT
@@ -40,6 +30,9 @@ public:
 
     /** The text cut at the last character boundary within room UTF-16 units. */
     static QString fittingText(const QString &text, qsizetype room);
+
+    /** Where the character at `offset` is drawn, on the screen; empty outside the text. */
+    QRect characterRect(int offset) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,7 +1,6 @@
 #include "ui/widgets.h"
 
-#include "ui/accessibility.h"
-
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -9,12 +8,48 @@
 
 namespace kanji {
 
-WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+namespace {
+
+// Swallows Enter and Escape on a button, so that a desktop whose buttons take
+// Enter (GTK's) presses none.
+class SpaceOnly final : public QObject
 {
-    // No button answers to Enter or Escape, on any desktop: only Space presses it.
-    setAutoDefault(false);
-    setDefault(false);
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+                key->ignore();
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void pressOnlyWithSpace(QAbstractButton *button)
+{
+    button->installEventFilter(new SpaceOnly(button));
+}
+
+// Qt's interface of a button takes its role (push button or check box) when it
+// is first asked for, which setting the caption does: checkable comes first.
+WrappingButton::WrappingButton(const QString &caption, QWidget *parent, Kind kind)
+    : QPushButton(parent)
+{
+    setCheckable(kind == Kind::Toggle);
+    setText(caption);
     pressOnlyWithSpace(this);
 }
 
@@ -24,6 +59,7 @@ void WrappingButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    option.state &= ~QStyle::State_On;
     // The focus is drawn below, the style's own way, whether or not it came by
     // the keyboard: Fusion shows it only after a Tab, and faintly.
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
