@@ -133,6 +133,45 @@ Drawn drawnColours(const QImage &image, const QRect &area)
     return drawn;
 }
 
+// The ink of a line of text in an area of the image (in its own units), in device
+// pixels: its first and last columns, its top row, and its baseline, the row
+// below which the ink thins the most (only descenders reach below it).
+struct Ink
+{
+    int left = -1;
+    int right = -1;
+    int top = -1;
+    int baseline = -1;
+};
+
+Ink inkOf(const QImage &image, const QRect &area, const QColor &back)
+{
+    const double scale = image.devicePixelRatio();
+    const QRect pixels(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+        QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
+    Ink ink;
+    std::vector<int> perRow(static_cast<size_t>(pixels.height()) + 1, 0);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (contrast(QColor(image.pixel(x, y)), back) < 1.5)
+                continue;
+            ++perRow[static_cast<size_t>(y - pixels.top())];
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            if (ink.top < 0)
+                ink.top = y;
+        }
+    }
+    int drop = 0;
+    for (size_t row = 0; row + 1 < perRow.size(); ++row) {
+        if (perRow[row] - perRow[row + 1] > drop) {
+            drop = perRow[row] - perRow[row + 1];
+            ink.baseline = pixels.top() + static_cast<int>(row);
+        }
+    }
+    return ink;
+}
+
 // Every control of the window that shows a text, with the text.
 std::vector<QWidget *> textControls(QWidget *window)
 {
@@ -197,6 +236,8 @@ private slots:
     void verbResultsStayInTheirRows();
     void longVerbsStayOnOneLine_data();
     void longVerbsStayOnOneLine();
+    void verbFormsStandInOneSizeOnTheirCaptionsLines_data();
+    void verbFormsStandInOneSizeOnTheirCaptionsLines();
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
@@ -582,7 +623,7 @@ void WindowLookTest::longVerbsStayOnOneLine_data()
 
 // Each result row is one line high: every form of a long or many-word verb is
 // one line within its label, whole and at 7.5 pt or more for a verb of up to 17
-// letters; one that cannot be whole even at 6 pt keeps its beginning and its
+// letters; one that cannot be whole even at 7 pt keeps its beginning and its
 // ending on view, and its tooltip and Copy give it whole.
 void WindowLookTest::longVerbsStayOnOneLine()
 {
@@ -621,7 +662,7 @@ void WindowLookTest::longVerbsStayOnOneLine()
             QCOMPARE(line, text);
             continue;
         }
-        QCOMPARE(label->fittedPointSize(), 6.0);
+        QCOMPARE(label->fittedPointSize(), 7.0);
         QVERIFY2(line.contains(QChar(0x2026)) && line.startsWith(text.left(4))
                 && line.endsWith(text.right(4)) && line.size() < text.size(),
             qPrintable(where + " shows \"" + line + "\""));
@@ -642,6 +683,68 @@ void WindowLookTest::longVerbsStayOnOneLine()
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
         QCOMPARE(label->selection(), text);
     }
+}
+
+void WindowLookTest::verbFormsStandInOneSizeOnTheirCaptionsLines_data()
+{
+    QTest::addColumn<QString>("verb");
+    for (const char *verb :
+        { "kuruma wo unten suru", "taberu", "nihongo wo benkyousuru", "tsukeru", "kiku" })
+        QTest::newRow(verb) << QString(verb);
+}
+
+// The ten forms of a verb read as one column: drawn in one size, their letters
+// of one height, each standing on the line of its check box's caption (within
+// a pixel of its baseline) and two pixels or more clear of the frame's outline.
+void WindowLookTest::verbFormsStandInOneSizeOnTheirCaptionsLines()
+{
+    QFETCH(QString, verb);
+    start();
+    QWidget *window = form2();
+    QVERIFY(window);
+    QVERIFY(type(window, "Text2", verb));
+    QVERIFY(click(window, "Command4"));
+    QWidget *frame = findControl(window, "Frame1");
+    QVERIFY(frame);
+    const QImage image = frame->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const QColor back = windowBackColor();
+    std::set<double> sizes;
+    std::set<int> heights;
+    for (int row = 1; row <= 10; ++row) {
+        auto *box = qobject_cast<QCheckBox *>(findControl(window, QString("Check%1").arg(row)));
+        auto *label
+            = qobject_cast<FittingLabel *>(findControl(window, QString("Label%1").arg(row + 4)));
+        QVERIFY(box && label);
+        QVERIFY(!label->text().isEmpty());
+        sizes.insert(label->fittedPointSize());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect caption
+            = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const Ink captionInk = inkOf(image, caption.translated(box->pos()), back);
+        // The label's row, without the rows that the next result covers.
+        QRect result = label->geometry();
+        if (row < 10)
+            result.setBottom(findControl(window, QString("Label%1").arg(row + 5))->y() - 1);
+        const Ink resultInk = inkOf(image, result, back);
+        const QString where = QString("%1 \"%2\" (caption baseline %3, result %4)")
+                                  .arg(label->objectName(), label->text())
+                                  .arg(captionInk.baseline)
+                                  .arg(resultInk.baseline);
+        QVERIFY2(captionInk.left >= 0 && resultInk.left >= 0, qPrintable(where + ": no ink"));
+        QVERIFY2(std::abs(resultInk.baseline - captionInk.baseline) <= 1,
+            qPrintable(where + " stands off its caption's line"));
+        heights.insert(resultInk.baseline - resultInk.top);
+        const int outline = qFloor((frame->width() - 1) * scale);
+        QVERIFY2(outline - resultInk.right > qCeil(2 * scale),
+            qPrintable(where
+                + QString(" ends at %1, the outline at %2").arg(resultInk.right).arg(outline)));
+    }
+    QCOMPARE(sizes.size(), size_t { 1 });
+    QVERIFY2(*sizes.begin() >= 7.0, qPrintable(QString::number(*sizes.begin())));
+    QCOMPARE(heights.size(), size_t { 1 });
 }
 
 void WindowLookTest::resultsCanBeSelectedAndCopied_data()
