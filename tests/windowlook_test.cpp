@@ -7,6 +7,7 @@
 #include "tests/colourcontrast.h"
 #include "tests/windowdriver.h"
 #include "ui/colourscheme.h"
+#include "ui/dialogs.h"
 #include "ui/fittinglabel.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -244,8 +246,11 @@ private slots:
     void gtkThemeIsInForce();
     void theFocusIsDrawn_data();
     void theFocusIsDrawn();
+    void theFocusRingLeavesTheTextAlone_data();
+    void theFocusRingLeavesTheTextAlone();
     void standardIconsAreFusions_data();
     void standardIconsAreFusions();
+    void dialogButtonsShowNoIcons();
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
@@ -464,6 +469,83 @@ void WindowLookTest::theFocusIsDrawn()
             if (contrast(QColor(withFocus.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
                 ++changed;
     const int ring = qRound((area.width() + area.height()) * scale);
+    QVERIFY2(changed >= ring,
+        qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
+}
+
+void WindowLookTest::theFocusRingLeavesTheTextAlone_data()
+{
+    QTest::addColumn<bool>("checker");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Browse Up") << false << "Command7";
+    QTest::newRow("Show/hide Onyomi, Kunyomi, Example") << false << "Command4";
+    QTest::newRow("the check box Imperative form:") << true << "Check5";
+    QTest::newRow("a grid cell with a kanji") << true << "Label2";
+}
+
+// The ring that shows the focus keeps clear of the control's text: every
+// pixel of the text, and every pixel next to one, looks the same with the
+// focus as without it, while the control as a whole looks otherwise (by 3:1
+// along a ring). Run at each scale, under the desktop's light and dark theme.
+void WindowLookTest::theFocusRingLeavesTheTextAlone()
+{
+    QFETCH(bool, checker);
+    QFETCH(QString, control);
+    start();
+    QWidget *window = checker ? form2() : form1();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const bool cell = control == "Label2";
+    if (cell) {
+        QVERIFY(type(window, "Text1", QString::fromUtf8("私本")));
+        QVERIFY(click(window, "Command1"));
+    }
+    QWidget *focused = findControl(window, control, cell ? 0 : -1);
+    QVERIFY(focused);
+    (cell ? findControl(window, "grid") : focused)->setFocus(Qt::TabFocusReason);
+    QVERIFY(QApplication::focusWidget());
+    const QImage withFocus = focused->grab().toImage();
+    QApplication::focusWidget()->clearFocus();
+    const QImage without = focused->grab().toImage();
+    // The text's pixels: those that its text changes in the look without focus.
+    if (auto *button = qobject_cast<QAbstractButton *>(focused))
+        button->setText(QString());
+    else
+        qobject_cast<QLabel *>(focused)->setText(QString());
+    const QImage blank = focused->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("KANJI_SHOTS")) {
+        const QString stem = qEnvironmentVariable("KANJI_SHOTS") + "/" + QTest::currentDataTag();
+        withFocus.save(stem + " focused.png");
+        without.save(stem + " plain.png");
+    }
+
+    int textPixels = 0;
+    int changed = 0;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (contrast(QColor(withFocus.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
+                ++changed;
+            if (without.pixel(x, y) == blank.pixel(x, y))
+                continue;
+            ++textPixels;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint near(x + dx, y + dy);
+                    if (!without.rect().contains(near))
+                        continue;
+                    QVERIFY2(withFocus.pixel(near) == without.pixel(near),
+                        qPrintable(QString("the ring touches the text at %1,%2 of %3x%4")
+                                       .arg(near.x())
+                                       .arg(near.y())
+                                       .arg(without.width())
+                                       .arg(without.height())));
+                }
+            }
+        }
+    }
+    QVERIFY2(textPixels > 20, qPrintable(QString::number(textPixels)));
+    const int ring = without.width() + without.height();
     QVERIFY2(changed >= ring,
         qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
 }
@@ -866,6 +948,29 @@ void WindowLookTest::standardIconsAreFusions()
         QVERIFY(!drawn.isNull());
         QCOMPARE(drawn, expected.pixmap(size).toImage());
     }
+}
+
+// OK and Cancel of the notices and of the record-number prompt are plain
+// captions, as on the desktop's own dialogs: no tick, no cross.
+void WindowLookTest::dialogButtonsShowNoIcons()
+{
+    start();
+    QStringList seen;
+    QTimer::singleShot(0, this, [&seen] {
+        QWidget *notice = QApplication::activeModalWidget();
+        QVERIFY(notice);
+        for (auto *button : notice->findChildren<QPushButton *>())
+            seen << button->text().remove(u'&') + (button->icon().isNull() ? "" : " with an icon");
+        notice->close();
+    });
+    showNotice(form1(), "Not found");
+    QCOMPARE(seen, QStringList { "OK" });
+    PromptBox prompt(form1(), "Record number:");
+    seen.clear();
+    for (auto *button : prompt.findChildren<QPushButton *>())
+        seen << button->text().remove(u'&') + (button->icon().isNull() ? "" : " with an icon");
+    seen.sort();
+    QCOMPARE(seen, (QStringList { "Cancel", "OK" }));
 }
 
 #include "windowlook_test.moc"
