@@ -174,6 +174,55 @@ Ink inkOf(const QImage &image, const QRect &area, const QColor &back)
     return ink;
 }
 
+// Where a caption's text is drawn, in the window's coordinates, and whether it
+// lies whole within its control: a label's lines within its rectangle, a
+// button's within its outline, a check box's or a frame's caption within the
+// room the style gives it. Empty when the control shows no caption.
+struct Caption
+{
+    QRect drawn;
+    bool whole = true;
+};
+
+Caption captionOf(QWidget *window, QWidget *control)
+{
+    Caption caption;
+    QRect room;
+    QString text;
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = text = box->text();
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        room = frame->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        text = button->text();
+        room = button->rect().adjusted(1, 1, -1, -1);
+        flags = Qt::AlignCenter | Qt::TextWordWrap;
+    } else if (auto *label = qobject_cast<QLabel *>(control);
+               label && !qobject_cast<FittingLabel *>(label)) {
+        text = label->text();
+        room = label->contentsRect();
+        flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    }
+    if (text.isEmpty())
+        return caption;
+    const QRectF drawn = QFontMetricsF(control->font()).boundingRect(QRectF(room), flags, text);
+    // Qt rounds each laid-out line up to whole pixels: the text's last pixel
+    // row can lie below the descenders' ink.
+    caption.whole = QRectF(room).adjusted(0, 0, 0, 1).contains(drawn);
+    caption.drawn = QRect(
+        control->mapTo(window, drawn.toAlignedRect().topLeft()), drawn.toAlignedRect().size());
+    return caption;
+}
+
 // Every control of the window that shows a text, with the text.
 std::vector<QWidget *> textControls(QWidget *window)
 {
@@ -235,6 +284,7 @@ private slots:
     void everyTextStandsOutFromItsBackground_data();
     void everyTextStandsOutFromItsBackground();
     void everyResultFitsItsBox();
+    void everyCaptionIsWhole();
     void verbResultsStayInTheirRows();
     void longVerbsStayOnOneLine_data();
     void longVerbsStayOnOneLine();
@@ -647,6 +697,35 @@ void WindowLookTest::everyResultFitsItsBox()
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+}
+
+// At this run's font DPI and scaling: every caption, button and check box of
+// both windows shows its text whole, each clear of the others' (the title on
+// its line, above the version line), and every result its text at the start.
+void WindowLookTest::everyCaptionIsWhole()
+{
+    start();
+    for (QWidget *window : { form1(), form2() }) {
+        QVERIFY(window);
+        std::vector<std::pair<QWidget *, QRect>> drawn;
+        for (QWidget *control : textControls(window)) {
+            const QString where = window->objectName() + "." + describe(control);
+            if (auto *result = qobject_cast<FittingLabel *>(control)) {
+                QVERIFY2(result->textFits(), qPrintable(where + ": " + result->text()));
+                continue;
+            }
+            const Caption caption = captionOf(window, control);
+            QVERIFY2(caption.whole, qPrintable(where + " is cut"));
+            if (!caption.drawn.isEmpty())
+                drawn.emplace_back(control, caption.drawn);
+        }
+        QVERIFY(drawn.size() > 10);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                QVERIFY2(!drawn[i].second.intersects(drawn[j].second),
+                    qPrintable(QString("%1 runs into %2")
+                                   .arg(describe(drawn[i].first), describe(drawn[j].first))));
     }
 }
 
