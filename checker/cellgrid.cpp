@@ -159,36 +159,6 @@ QAccessibleInterface *gridFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// A cell's outline, and the room between it and the letter.
-constexpr int OutlineWidth = 1;
-constexpr int LetterInset = OutlineWidth + 2;
-// Letters that reach as far up, down and across their square as any: a cell
-// fits their ink.
-constexpr const char16_t *WidestLetters[] = { u"\u9B31", u"\u4E80", u"\u79C1" };
-
-// The ink box that holds every one of the widest letters, from the baseline.
-QRectF letterInk(const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    QRectF ink;
-    for (const char16_t *letter : WidestLetters)
-        ink |= metrics.tightBoundingRect(QString::fromUtf16(letter));
-    return ink;
-}
-
-// The cell's font at the largest size, at most its own, at which every letter
-// fits the box.
-QFont fittedLetterFont(QFont font, const QSize &box)
-{
-    for (double size = font.pointSizeF(); size > 1; size -= 0.5) {
-        font.setPointSizeF(size);
-        const QRectF ink = letterInk(font);
-        if (ink.height() <= box.height() && ink.width() <= box.width())
-            break;
-    }
-    return font;
-}
-
 void notify(QObject *object, QAccessible::Event kind)
 {
     QAccessibleEvent event(object, kind);
@@ -238,6 +208,41 @@ void GridCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+namespace {
+
+// A cell's outline, and the room between it and the letter.
+constexpr int OutlineWidth = 1;
+constexpr int LetterInset = OutlineWidth + 2;
+// Letters that reach as far up, down and across their square as any: a cell
+// fits their ink.
+constexpr const char16_t *WidestLetters[] = { u"\u9B31", u"\u4E80", u"\u79C1" };
+
+// The ink box that holds every one of the widest letters, from the baseline.
+QRectF letterInk(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QRectF ink;
+    for (const char16_t *letter : WidestLetters)
+        ink |= metrics.tightBoundingRect(QString::fromUtf16(letter));
+    return ink;
+}
+
+// The cell's font at the largest size, at most its own, at which every letter
+// fits the box.
+QFont fittedLetterFont(QFont font, const QSize &box)
+{
+    const double design = font.pointSizeF();
+    for (int step = 0; design - step * 0.5 > 1; ++step) {
+        font.setPointSizeF(design - step * 0.5);
+        const QRectF ink = letterInk(font);
+        if (ink.height() <= box.height() && ink.width() <= box.width())
+            break;
+    }
+    return font;
+}
+
+} // namespace
 
 // The letter is drawn in one size in every cell, centred, with the window's
 // colour between it and the highlight's outline. The highlight is set apart

@@ -93,7 +93,7 @@ void drawRing(QPainter *painter, const QRect &rect, const QColor &colour, int wi
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(Qt::NoPen);
     painter->setBrush(colour);
-    const QRect r = rect;
+    const QRect &r = rect;
     painter->drawRect(QRect(r.left() + width, r.top(), r.width() - 2 * width, width));
     painter->drawRect(
         QRect(r.left() + width, r.bottom() + 1 - width, r.width() - 2 * width, width));
