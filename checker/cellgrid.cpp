@@ -1,6 +1,7 @@
 #include "checker/cellgrid.h"
 
 #include "ui/colourscheme.h"
+#include "ui/designstyle.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -172,22 +173,61 @@ void GridCell::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-// The highlight is set apart from a plain cell by an outline in the window's
-// text colour as well as by its white; the focus ring is twice as thick.
-void GridCell::paintEvent(QPaintEvent *event)
+namespace {
+
+// A cell's outline, and the room between it and the letter.
+constexpr int OutlineWidth = 1;
+constexpr int LetterInset = OutlineWidth + 2;
+// Letters that reach as far up, down and across their square as any: a cell
+// fits their ink.
+constexpr const char16_t *WidestLetters[] = { u"\u9B31", u"\u4E80", u"\u79C1" };
+
+// The ink box that holds every one of the widest letters, from the baseline.
+QRectF letterInk(const QFont &font)
 {
-    QLabel::paintEvent(event);
-    if (!m_highlighted && !m_focusShown)
-        return;
+    const QFontMetricsF metrics(font);
+    QRectF ink;
+    for (const char16_t *letter : WidestLetters)
+        ink |= metrics.tightBoundingRect(QString::fromUtf16(letter));
+    return ink;
+}
+
+// The cell's font at the largest size, at most its own, at which every letter
+// fits the box.
+QFont fittedLetterFont(QFont font, const QSize &box)
+{
+    const double design = font.pointSizeF();
+    for (int step = 0; design - step * 0.5 > 1; ++step) {
+        font.setPointSizeF(design - step * 0.5);
+        const QRectF ink = letterInk(font);
+        if (ink.height() <= box.height() && ink.width() <= box.width())
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+// The letter is drawn in one size in every cell, centred, with the window's
+// colour between it and the highlight's outline. The highlight is set apart
+// from a plain cell by that outline in the window's text colour as well as by
+// its white; the focus ring, on the cell's edge, is twice as thick.
+void GridCell::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
-    const int width = m_focusShown ? 2 : 1;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(windowTextColor());
-    const QRect r = rect();
-    painter.drawRect(QRect(r.left(), r.top(), r.width(), width));
-    painter.drawRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width));
-    painter.drawRect(QRect(r.left(), r.top(), width, r.height()));
-    painter.drawRect(QRect(r.right() + 1 - width, r.top(), width, r.height()));
+    const QRect box = rect().adjusted(LetterInset, LetterInset, -LetterInset, -LetterInset);
+    const QFont letterFont = fittedLetterFont(font(), box.size());
+    const QFontMetricsF metrics(letterFont);
+    const QRectF ink = letterInk(letterFont);
+    painter.setFont(letterFont);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QPointF(box.left() + (box.width() - metrics.horizontalAdvance(text())) / 2,
+                         box.top() + qFloor((box.height() - ink.height()) / 2) - ink.top()),
+        text());
+    if (m_highlighted)
+        drawRing(&painter, rect(), windowTextColor(), OutlineWidth);
+    if (m_focusShown)
+        drawRing(&painter, rect(), windowTextColor(), 2 * OutlineWidth);
 }
 
 CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)

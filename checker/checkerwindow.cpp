@@ -299,11 +299,16 @@ void CheckerWindow::createFormRows(QWidget *frame)
         place(label, labelName.c_str(), geometry);
         label->setAutoFillBackground(true);
         label->setOneLine(true);
+        // The text keeps two pixels from the outline and stands on the line of
+        // its check box's caption.
+        label->setContentsMargins(0, 0, 2, 0);
+        label->alignBaselineWith(box);
         label->setTextInteractionFlags(Selectable);
         setResultCaption(label, box);
         m_formBoxes[i] = box;
         m_formLabels[i] = label;
     }
+    FittingLabel::shareOnePointSize({ m_formLabels.begin(), m_formLabels.end() });
     // The rows of a result that the next one covers stay free of text.
     for (size_t i = 0; i + 1 < m_formLabels.size(); ++i) {
         const int below = m_formLabels[i + 1]->geometry().top();

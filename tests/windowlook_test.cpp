@@ -7,6 +7,7 @@
 #include "tests/colourcontrast.h"
 #include "tests/windowdriver.h"
 #include "ui/colourscheme.h"
+#include "ui/dialogs.h"
 #include "ui/fittinglabel.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -133,6 +135,94 @@ Drawn drawnColours(const QImage &image, const QRect &area)
     return drawn;
 }
 
+// The ink of a line of text in an area of the image (in its own units), in device
+// pixels: its first and last columns, its top row, and its baseline, the row
+// below which the ink thins the most (only descenders reach below it).
+struct Ink
+{
+    int left = -1;
+    int right = -1;
+    int top = -1;
+    int baseline = -1;
+};
+
+Ink inkOf(const QImage &image, const QRect &area, const QColor &back)
+{
+    const double scale = image.devicePixelRatio();
+    const QRect pixels(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+        QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
+    Ink ink;
+    std::vector<int> perRow(static_cast<size_t>(pixels.height()) + 1, 0);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (contrast(QColor(image.pixel(x, y)), back) < 1.5)
+                continue;
+            ++perRow[static_cast<size_t>(y - pixels.top())];
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            if (ink.top < 0)
+                ink.top = y;
+        }
+    }
+    int drop = 0;
+    for (size_t row = 0; row + 1 < perRow.size(); ++row) {
+        if (perRow[row] - perRow[row + 1] > drop) {
+            drop = perRow[row] - perRow[row + 1];
+            ink.baseline = pixels.top() + static_cast<int>(row);
+        }
+    }
+    return ink;
+}
+
+// Where a caption's text is drawn, in the window's coordinates, and whether it
+// lies whole within its control: a label's lines within its rectangle, a
+// button's within its outline, a check box's or a frame's caption within the
+// room the style gives it. Empty when the control shows no caption.
+struct Caption
+{
+    QRect drawn;
+    bool whole = true;
+};
+
+Caption captionOf(QWidget *window, QWidget *control)
+{
+    Caption caption;
+    QRect room;
+    QString text;
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = text = box->text();
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        room = frame->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        text = button->text();
+        room = button->rect().adjusted(1, 1, -1, -1);
+        flags = Qt::AlignCenter | Qt::TextWordWrap;
+    } else if (auto *label = qobject_cast<QLabel *>(control);
+               label && !qobject_cast<FittingLabel *>(label)) {
+        text = label->text();
+        room = label->contentsRect();
+        flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    }
+    if (text.isEmpty())
+        return caption;
+    const QRectF drawn = QFontMetricsF(control->font()).boundingRect(QRectF(room), flags, text);
+    // Qt rounds each laid-out line up to whole pixels: the text's last pixel
+    // row can lie below the descenders' ink.
+    caption.whole = QRectF(room).adjusted(0, 0, 0, 1).contains(drawn);
+    caption.drawn = QRect(
+        control->mapTo(window, drawn.toAlignedRect().topLeft()), drawn.toAlignedRect().size());
+    return caption;
+}
+
 // Every control of the window that shows a text, with the text.
 std::vector<QWidget *> textControls(QWidget *window)
 {
@@ -194,17 +284,23 @@ private slots:
     void everyTextStandsOutFromItsBackground_data();
     void everyTextStandsOutFromItsBackground();
     void everyResultFitsItsBox();
+    void everyCaptionIsWhole();
     void verbResultsStayInTheirRows();
     void longVerbsStayOnOneLine_data();
     void longVerbsStayOnOneLine();
+    void verbFormsStandInOneSizeOnTheirCaptionsLines_data();
+    void verbFormsStandInOneSizeOnTheirCaptionsLines();
     void resultsCanBeSelectedAndCopied_data();
     void resultsCanBeSelectedAndCopied();
     void selectableResultsStayOutOfTheTabChain();
     void gtkThemeGivesItsKeysButNoPalette();
     void theFocusIsDrawn_data();
     void theFocusIsDrawn();
+    void theFocusRingLeavesTheTextAlone_data();
+    void theFocusRingLeavesTheTextAlone();
     void standardIconsAreFusions_data();
     void standardIconsAreFusions();
+    void dialogButtonsShowNoIcons();
 
 private:
     QWidget *form1() { return m_program->dictionaryWindow(); }
@@ -438,6 +534,83 @@ void WindowLookTest::theFocusIsDrawn()
         qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
 }
 
+void WindowLookTest::theFocusRingLeavesTheTextAlone_data()
+{
+    QTest::addColumn<bool>("checker");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Browse Up") << false << "Command7";
+    QTest::newRow("Show/hide Onyomi, Kunyomi, Example") << false << "Command4";
+    QTest::newRow("the check box Imperative form:") << true << "Check5";
+    QTest::newRow("a grid cell with a kanji") << true << "Label2";
+}
+
+// The ring that shows the focus keeps clear of the control's text: every
+// pixel of the text, and every pixel next to one, looks the same with the
+// focus as without it, while the control as a whole looks otherwise (by 3:1
+// along a ring). Run at each scale, under the desktop's light and dark theme.
+void WindowLookTest::theFocusRingLeavesTheTextAlone()
+{
+    QFETCH(bool, checker);
+    QFETCH(QString, control);
+    start();
+    QWidget *window = checker ? form2() : form1();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const bool cell = control == "Label2";
+    if (cell) {
+        QVERIFY(type(window, "Text1", QString::fromUtf8("私本")));
+        QVERIFY(click(window, "Command1"));
+    }
+    QWidget *focused = findControl(window, control, cell ? 0 : -1);
+    QVERIFY(focused);
+    (cell ? findControl(window, "grid") : focused)->setFocus(Qt::TabFocusReason);
+    QVERIFY(QApplication::focusWidget());
+    const QImage withFocus = focused->grab().toImage();
+    QApplication::focusWidget()->clearFocus();
+    const QImage without = focused->grab().toImage();
+    // The text's pixels: those that its text changes in the look without focus.
+    if (auto *button = qobject_cast<QAbstractButton *>(focused))
+        button->setText(QString());
+    else
+        qobject_cast<QLabel *>(focused)->setText(QString());
+    const QImage blank = focused->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("KANJI_SHOTS")) {
+        const QString stem = qEnvironmentVariable("KANJI_SHOTS") + "/" + QTest::currentDataTag();
+        withFocus.save(stem + " focused.png");
+        without.save(stem + " plain.png");
+    }
+
+    int textPixels = 0;
+    int changed = 0;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (contrast(QColor(withFocus.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
+                ++changed;
+            if (without.pixel(x, y) == blank.pixel(x, y))
+                continue;
+            ++textPixels;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint near(x + dx, y + dy);
+                    if (!without.rect().contains(near))
+                        continue;
+                    QVERIFY2(withFocus.pixel(near) == without.pixel(near),
+                        qPrintable(QString("the ring touches the text at %1,%2 of %3x%4")
+                                       .arg(near.x())
+                                       .arg(near.y())
+                                       .arg(without.width())
+                                       .arg(without.height())));
+                }
+            }
+        }
+    }
+    QVERIFY2(textPixels > 20, qPrintable(QString::number(textPixels)));
+    const int ring = without.width() + without.height();
+    QVERIFY2(changed >= ring,
+        qPrintable(QString("%1 pixels changed by 3:1, less than %2").arg(changed).arg(ring)));
+}
+
 void WindowLookTest::checkFits(FittingLabel *label, const QString &what)
 {
     const QString where = QString("%1 %2: \"%3\"").arg(label->objectName(), what, label->text());
@@ -538,6 +711,35 @@ void WindowLookTest::everyResultFitsItsBox()
     }
 }
 
+// At this run's font DPI and scaling: every caption, button and check box of
+// both windows shows its text whole, each clear of the others' (the title on
+// its line, above the version line), and every result its text at the start.
+void WindowLookTest::everyCaptionIsWhole()
+{
+    start();
+    for (QWidget *window : { form1(), form2() }) {
+        QVERIFY(window);
+        std::vector<std::pair<QWidget *, QRect>> drawn;
+        for (QWidget *control : textControls(window)) {
+            const QString where = window->objectName() + "." + describe(control);
+            if (auto *result = qobject_cast<FittingLabel *>(control)) {
+                QVERIFY2(result->textFits(), qPrintable(where + ": " + result->text()));
+                continue;
+            }
+            const Caption caption = captionOf(window, control);
+            QVERIFY2(caption.whole, qPrintable(where + " is cut"));
+            if (!caption.drawn.isEmpty())
+                drawn.emplace_back(control, caption.drawn);
+        }
+        QVERIFY(drawn.size() > 10);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                QVERIFY2(!drawn[i].second.intersects(drawn[j].second),
+                    qPrintable(QString("%1 runs into %2")
+                                   .arg(describe(drawn[i].first), describe(drawn[j].first))));
+    }
+}
+
 // A result drawn on two lines, or too long for its box, leaves the results
 // above and below it as they were: each paints its own background, and the text
 // keeps to its own rows.
@@ -593,7 +795,7 @@ void WindowLookTest::longVerbsStayOnOneLine_data()
 
 // Each result row is one line high: every form of a long or many-word verb is
 // one line within its label, whole and at 7.5 pt or more for a verb of up to 17
-// letters; one that cannot be whole even at 6 pt keeps its beginning and its
+// letters; one that cannot be whole even at 7 pt keeps its beginning and its
 // ending on view, and its tooltip and Copy give it whole.
 void WindowLookTest::longVerbsStayOnOneLine()
 {
@@ -632,7 +834,7 @@ void WindowLookTest::longVerbsStayOnOneLine()
             QCOMPARE(line, text);
             continue;
         }
-        QCOMPARE(label->fittedPointSize(), 6.0);
+        QCOMPARE(label->fittedPointSize(), 7.0);
         QVERIFY2(line.contains(QChar(0x2026)) && line.startsWith(text.left(4))
                 && line.endsWith(text.right(4)) && line.size() < text.size(),
             qPrintable(where + " shows \"" + line + "\""));
@@ -653,6 +855,68 @@ void WindowLookTest::longVerbsStayOnOneLine()
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
         QCOMPARE(label->selection(), text);
     }
+}
+
+void WindowLookTest::verbFormsStandInOneSizeOnTheirCaptionsLines_data()
+{
+    QTest::addColumn<QString>("verb");
+    for (const char *verb :
+        { "kuruma wo unten suru", "taberu", "nihongo wo benkyousuru", "tsukeru", "kiku" })
+        QTest::newRow(verb) << QString(verb);
+}
+
+// The ten forms of a verb read as one column: drawn in one size, their letters
+// of one height, each standing on the line of its check box's caption (within
+// a pixel of its baseline) and two pixels or more clear of the frame's outline.
+void WindowLookTest::verbFormsStandInOneSizeOnTheirCaptionsLines()
+{
+    QFETCH(QString, verb);
+    start();
+    QWidget *window = form2();
+    QVERIFY(window);
+    QVERIFY(type(window, "Text2", verb));
+    QVERIFY(click(window, "Command4"));
+    QWidget *frame = findControl(window, "Frame1");
+    QVERIFY(frame);
+    const QImage image = frame->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const QColor back = windowBackColor();
+    std::set<double> sizes;
+    std::set<int> heights;
+    for (int row = 1; row <= 10; ++row) {
+        auto *box = qobject_cast<QCheckBox *>(findControl(window, QString("Check%1").arg(row)));
+        auto *label
+            = qobject_cast<FittingLabel *>(findControl(window, QString("Label%1").arg(row + 4)));
+        QVERIFY(box && label);
+        QVERIFY(!label->text().isEmpty());
+        sizes.insert(label->fittedPointSize());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect caption
+            = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const Ink captionInk = inkOf(image, caption.translated(box->pos()), back);
+        // The label's row, without the rows that the next result covers.
+        QRect result = label->geometry();
+        if (row < 10)
+            result.setBottom(findControl(window, QString("Label%1").arg(row + 5))->y() - 1);
+        const Ink resultInk = inkOf(image, result, back);
+        const QString where = QString("%1 \"%2\" (caption baseline %3, result %4)")
+                                  .arg(label->objectName(), label->text())
+                                  .arg(captionInk.baseline)
+                                  .arg(resultInk.baseline);
+        QVERIFY2(captionInk.left >= 0 && resultInk.left >= 0, qPrintable(where + ": no ink"));
+        QVERIFY2(std::abs(resultInk.baseline - captionInk.baseline) <= 1,
+            qPrintable(where + " stands off its caption's line"));
+        heights.insert(resultInk.baseline - resultInk.top);
+        const int outline = qFloor((frame->width() - 1) * scale);
+        QVERIFY2(outline - resultInk.right > qCeil(2 * scale),
+            qPrintable(where
+                + QString(" ends at %1, the outline at %2").arg(resultInk.right).arg(outline)));
+    }
+    QCOMPARE(sizes.size(), size_t { 1 });
+    QVERIFY2(*sizes.begin() >= 7.0, qPrintable(QString::number(*sizes.begin())));
+    QCOMPARE(heights.size(), size_t { 1 });
 }
 
 void WindowLookTest::resultsCanBeSelectedAndCopied_data()
@@ -774,6 +1038,29 @@ void WindowLookTest::standardIconsAreFusions()
         QVERIFY(!drawn.isNull());
         QCOMPARE(drawn, expected.pixmap(size).toImage());
     }
+}
+
+// OK and Cancel of the notices and of the record-number prompt are plain
+// captions, as on the desktop's own dialogs: no tick, no cross.
+void WindowLookTest::dialogButtonsShowNoIcons()
+{
+    start();
+    QStringList seen;
+    QTimer::singleShot(0, this, [&seen] {
+        QWidget *notice = QApplication::activeModalWidget();
+        QVERIFY(notice);
+        for (auto *button : notice->findChildren<QPushButton *>())
+            seen << button->text().remove(u'&') + (button->icon().isNull() ? "" : " with an icon");
+        notice->close();
+    });
+    showNotice(form1(), "Not found");
+    QCOMPARE(seen, QStringList { "OK" });
+    PromptBox prompt(form1(), "Record number:");
+    seen.clear();
+    for (auto *button : prompt.findChildren<QPushButton *>())
+        seen << button->text().remove(u'&') + (button->icon().isNull() ? "" : " with an icon");
+    seen.sort();
+    QCOMPARE(seen, (QStringList { "Cancel", "OK" }));
 }
 
 #include "windowlook_test.moc"

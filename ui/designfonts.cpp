@@ -5,13 +5,16 @@
 
 namespace kanji {
 
-// Latin text goes to faces of a like build; faces that show Japanese go to IPA's
-// Gothic faces, which hold both.
+// The Latin faces go to one sans family in regular and bold, Liberation Sans:
+// built on Arial's widths, it is a little narrower than the design's MS Sans
+// Serif and Tahoma, so that the captions fit the rectangles that were drawn for
+// them (DejaVu Sans is a tenth wider). Kana and kanji in a Latin-faced control
+// fall back to IPA P Gothic, the face of the design's Japanese text; text in the
+// design's Gothic goes to IPA Gothic. Each lists the other IPA face after it.
 void installDesignFaces()
 {
-    QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "DejaVu Sans" });
-    QFont::insertSubstitutions("Tahoma", { "Liberation Sans", "DejaVu Sans" });
-    QFont::insertSubstitutions("Lucida Sans Unicode", { "DejaVu Sans", "IPAPGothic" });
+    for (const char *latin : { "MS Sans Serif", "Tahoma", "Lucida Sans Unicode" })
+        QFont::insertSubstitutions(latin, { "Liberation Sans", "IPAPGothic", "IPAGothic" });
     QFont::insertSubstitutions("IMSIMayfield", { "IPAPGothic", "IPAGothic" });
     QFont::insertSubstitutions("MS Gothic", { "IPAGothic", "IPAPGothic" });
 }

@@ -20,23 +20,16 @@ namespace {
 // Fusion leaves this much room above a frame's outline, below its caption.
 constexpr int FrameTopMargin = 3;
 
-// The focus ring's width in pixels.
-constexpr int FocusWidth = 2;
-
-// The ring in the colour of the control's own text, which stands apart from its
-// face as the text does.
-void drawFocusRing(const QRect &rect, const QColor &colour, QPainter *painter)
+// Where the ring goes: on a button's edge, over its outline, and around a check
+// box's caption (with the room the style leaves beside it) from the box's top
+// to its foot, so that it never touches a letter.
+QRect focusRingRect(const QRect &styleRect, const QWidget *widget)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    const QRect r = rect;
-    painter->drawRect(QRect(r.left(), r.top(), r.width(), FocusWidth));
-    painter->drawRect(QRect(r.left(), r.bottom() + 1 - FocusWidth, r.width(), FocusWidth));
-    painter->drawRect(QRect(r.left(), r.top(), FocusWidth, r.height()));
-    painter->drawRect(QRect(r.right() + 1 - FocusWidth, r.top(), FocusWidth, r.height()));
-    painter->restore();
+    if (qobject_cast<const QCheckBox *>(widget))
+        return QRect(styleRect.left(), 0, styleRect.width(), widget->height());
+    if (qobject_cast<const QAbstractButton *>(widget))
+        return widget->rect();
+    return styleRect;
 }
 
 QPalette::ColorRole textRole(const QWidget *widget)
@@ -94,6 +87,21 @@ private:
 
 } // namespace
 
+void drawRing(QPainter *painter, const QRect &rect, const QColor &colour, int width)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    const QRect &r = rect;
+    painter->drawRect(QRect(r.left() + width, r.top(), r.width() - 2 * width, width));
+    painter->drawRect(
+        QRect(r.left() + width, r.bottom() + 1 - width, r.width() - 2 * width, width));
+    painter->drawRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width));
+    painter->drawRect(QRect(r.right() + 1 - width, r.top() + width, width, r.height() - 2 * width));
+    painter->restore();
+}
+
 DesignStyle::DesignStyle()
     : QProxyStyle(QStyleFactory::create("Fusion"))
 { }
@@ -107,6 +115,14 @@ QIcon DesignStyle::standardIcon(
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
 }
 
+int DesignStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+    QStyleHintReturn *returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     QPainter *painter, const QWidget *widget) const
 {
@@ -117,13 +133,13 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     case PE_FrameFocusRect:
         // Asked for only while the control has the focus; drawn whether or not
         // the focus came by the keyboard.
-        drawFocusRing(option->rect, option->palette.color(textRole(widget)), painter);
+        drawRing(painter, focusRingRect(option->rect, widget),
+            option->palette.color(textRole(widget)), FocusRingWidth);
         return;
     case PE_PanelLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (option->state & State_HasFocus)
-            drawFocusRing(option->rect.adjusted(1, 1, -1, -1),
-                option->palette.color(QPalette::Text), painter);
+            drawRing(painter, option->rect, option->palette.color(QPalette::Text), FocusRingWidth);
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -1,17 +1,15 @@
 #include "ui/fittinglabel.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QTextLayout>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
-#include <utility>
 
 namespace kanji {
 
@@ -22,181 +20,22 @@ bool isBlank(QChar c)
     return c == u' ' || c == QChar(0x3000);
 }
 
-using Span = std::pair<int, int>; // first character, character count
-
-// Greedy lines within the width, each ending after a blank or at the end of the
-// text; a line's trailing blanks do not count to its width. A word wider than
-// the width takes a line of its own. Stops after maxLines lines.
-std::vector<Span> breakAtBlanks(
-    const QString &text, const QFontMetricsF &metrics, qreal width, int maxLines)
+// Where the check box draws its caption's baseline, in its own coordinates: the
+// style centres the caption's line in the box's contents.
+qreal captionBaseline(const QWidget *checkBox)
 {
-    std::vector<Span> lines;
-    const int count = static_cast<int>(text.size());
-    int start = 0;
-    while (start < count && static_cast<int>(lines.size()) < maxLines) {
-        int end = -1;
-        int position = start;
-        while (position < count) {
-            int wordEnd = position;
-            while (wordEnd < count && isBlank(text[wordEnd]))
-                ++wordEnd;
-            while (wordEnd < count && !isBlank(text[wordEnd]))
-                ++wordEnd;
-            int next = wordEnd;
-            while (next < count && isBlank(text[next]))
-                ++next;
-            if (end >= 0 && metrics.horizontalAdvance(text.mid(start, wordEnd - start)) > width)
-                break;
-            end = next;
-            position = next;
-        }
-        lines.emplace_back(start, end - start);
-        start = end;
-    }
-    return lines;
-}
-
-// What the layout draws for the text: control characters and Qt's own line and
-// paragraph separators as blanks, as QLineEdit shows them, so that only the
-// label's own breaks end a line.
-QString printable(QString text)
-{
-    for (QChar &c : text) {
-        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return text;
+    QStyleOptionButton option;
+    option.initFrom(checkBox);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(checkBox))
+        option.text = button->text();
+    const QRect contents
+        = checkBox->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, checkBox);
+    const QFontMetricsF metrics(checkBox->font());
+    return contents.top() + (contents.height() - metrics.ascent() - metrics.descent()) / 2
+        + metrics.ascent();
 }
 
 } // namespace
-
-// The text as drawn: one QTextLayout for all its lines. Qt's own line breaking
-// cannot serve: QLabel's word wrap (like QTextOption's) breaks between two kanji,
-// and QTextLine::setNumColumns() counts glyphs, not characters, so a ligature
-// ("fi") or an emoji would move the break. Each line but the last ends in a
-// blank; the layout's copy of the text has a line separator in place of that
-// blank, so the lines break there and nowhere else.
-//
-// On one line, a text too wide even at the floor is drawn as its head, an
-// ellipsis and its tail; positions in the label's text map to the drawn text
-// and back, so that a selection across the ellipsis takes the hidden middle too.
-struct FittingLabel::Layout
-{
-    QString text;
-    QSize area;
-    double pointSize = 0;
-    bool fits = false;
-    QTextLayout layout;
-    QStringList drawn;
-    // Set when the drawn line is text.left(head) + "…" + text.right(tail).
-    std::optional<std::pair<int, int>> elision;
-
-    // Lays the text out in the font, broken at blanks; whether it fits the area.
-    bool build(const QString &full, const QFont &font, int maxCharacters)
-    {
-        const QFontMetricsF metrics(font);
-        const int maxLines = std::max(1, static_cast<int>(area.height() / metrics.height()) + 1);
-        const std::vector<Span> spans
-            = breakAtBlanks(full.left(maxCharacters), metrics, area.width(), maxLines);
-        const int laidOut = spans.empty() ? 0 : spans.back().first + spans.back().second;
-        QString broken = printable(full.left(laidOut));
-        drawn.clear();
-        for (const auto &[first, length] : spans) {
-            drawn.append(full.mid(first, length));
-            if (first + length < laidOut)
-                broken[first + length - 1] = QChar::LineSeparator;
-        }
-        const bool within = lay(broken, font);
-        fits = within && laidOut == full.size();
-        return fits;
-    }
-
-    // Lays the text out in the font on one line, which at the floor holds the
-    // text's head and tail when it cannot hold it all; whether it fits the area.
-    // Only what the line can show is laid out: a text longer than maxCharacters
-    // cannot fit, and only its first and last maxCharacters can be on view.
-    bool buildOneLine(const QString &full, const QFont &font, bool atFloor, int maxCharacters)
-    {
-        drawn = QStringList { full };
-        elision.reset();
-        fits = full.size() <= maxCharacters && lay(printable(full), font);
-        if (fits || !atFloor)
-            return fits;
-        const QString ends = full.size() / 2 <= maxCharacters
-            ? full
-            : full.left(maxCharacters) + full.right(maxCharacters);
-        // Qt's measure for eliding can be a fraction of a pixel below the
-        // layout's: a pixel less until the text is elided.
-        QString shown = ends;
-        for (int width = area.width(); shown == ends && width > 0; --width)
-            shown = QFontMetricsF(font).elidedText(ends, Qt::ElideMiddle, width);
-        elision = elisionOf(full, shown);
-        drawn = QStringList { shown };
-        lay(printable(shown), font);
-        return fits;
-    }
-
-    // Where a position of the label's text stands in the drawn text; one within
-    // the elided middle stands before the ellipsis, or after it for an end.
-    int toDrawn(int position, bool end) const
-    {
-        if (!elision || position <= elision->first)
-            return position;
-        const int tailStart = static_cast<int>(text.size()) - elision->second;
-        if (position < tailStart)
-            return elision->first + (end ? 1 : 0);
-        return elision->first + 1 + position - tailStart;
-    }
-
-    int toText(int drawnPosition) const
-    {
-        if (!elision || drawnPosition <= elision->first)
-            return drawnPosition;
-        return static_cast<int>(text.size()) - elision->second + drawnPosition - elision->first - 1;
-    }
-
-private:
-    // The lines of the layout text, one below the other; whether they fit the area.
-    bool lay(const QString &layoutText, const QFont &font)
-    {
-        layout.setText(layoutText);
-        layout.setFont(font);
-        layout.setCacheEnabled(true);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        bool within = true;
-        qreal y = 0;
-        if (!layoutText.isEmpty()) {
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                // No width: the line is left-aligned whatever its direction.
-                line.setNumColumns(std::numeric_limits<int>::max());
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-                within = within && line.naturalTextWidth() <= area.width();
-            }
-        }
-        layout.endLayout();
-        return within && y <= area.height();
-    }
-
-    // Qt elides at whole characters: the drawn text is a head of the text, an
-    // ellipsis and a tail of it (only an ellipsis when the area is too narrow).
-    static std::pair<int, int> elisionOf(const QString &full, const QString &shown)
-    {
-        const QChar ellipsis(0x2026);
-        for (qsizetype at = shown.indexOf(ellipsis); at >= 0;
-             at = shown.indexOf(ellipsis, at + 1)) {
-            const qsizetype tail = shown.size() - at - 1;
-            if (full.startsWith(QStringView(shown).left(at))
-                && full.endsWith(QStringView(shown).right(tail)))
-                return std::pair { static_cast<int>(at), static_cast<int>(tail) };
-        }
-        return std::pair { 0, 0 };
-    }
-};
 
 FittingLabel::FittingLabel(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
@@ -210,15 +49,13 @@ FittingLabel::~FittingLabel() = default;
 void FittingLabel::setCoveredRows(int rows)
 {
     m_coveredRows = std::max(0, rows);
-    m_layout.reset();
-    update();
+    forgetLayout();
 }
 
 void FittingLabel::setOneLine(bool oneLine)
 {
     m_oneLine = oneLine;
-    m_layout.reset();
-    update();
+    forgetLayout();
 }
 
 QRect FittingLabel::textRect() const
@@ -226,56 +63,97 @@ QRect FittingLabel::textRect() const
     return contentsRect().adjusted(0, 0, 0, -m_coveredRows);
 }
 
-const FittingLabel::Layout &FittingLabel::layout() const
+void FittingLabel::alignBaselineWith(QWidget *checkBox)
+{
+    m_baselineOf = checkBox;
+    update();
+}
+
+void FittingLabel::shareOnePointSize(const QList<FittingLabel *> &labels)
+{
+    auto column = std::make_shared<Column>();
+    for (FittingLabel *label : labels) {
+        column->append(label);
+        label->m_column = column;
+        label->forgetLayout();
+    }
+}
+
+void FittingLabel::forgetLayout()
+{
+    m_fitted.reset();
+    m_alone.reset();
+    update();
+}
+
+// The size of the label's text fitted alone. A new one can change the size of
+// the whole column: the others are drawn again.
+double FittingLabel::ownPointSize() const
 {
     const QString full = text();
     const QSize area = textRect().size();
-    if (m_layout && m_layout->text == full && m_layout->area == area)
-        return *m_layout;
-    m_layout = std::make_unique<Layout>();
-    m_layout->text = full;
-    m_layout->area = area;
-
-    const double design = font().pointSizeF();
-    const double floor = std::min(design, MinimumPointSize);
-    QFont fitted = font();
-    // No letter is narrower than half a pixel at the floor: a longer text cannot
-    // fit, and only what the rectangle can show is laid out.
-    const qreal floorLine = QFontMetricsF([&] {
-        QFont f = font();
-        f.setPointSizeF(floor);
-        return f;
-    }())
-                                .height();
-    const int maxCharacters
-        = 2 * (area.width() + 1) * (static_cast<int>(area.height() / floorLine) + 1);
-    double size = full.size() > maxCharacters ? floor : design;
-    for (;;) {
-        fitted.setPointSizeF(size);
-        m_layout->pointSize = size;
-        const bool fits = m_oneLine
-            ? m_layout->buildOneLine(full, fitted, size <= floor, maxCharacters)
-            : m_layout->build(full, fitted, maxCharacters);
-        if (fits || size <= floor)
-            break;
-        size = std::max(floor, size - PointStep);
+    if (!m_alone || m_alone->text() != full || m_alone->area() != area) {
+        const FittedText::Lines lines
+            = m_oneLine ? FittedText::Lines::One : FittedText::Lines::Many;
+        m_alone = std::make_unique<FittedText>(full, font(), area, lines);
+        if (m_column) {
+            for (const QPointer<FittingLabel> &other : *m_column) {
+                if (other && other != this)
+                    other->update();
+            }
+        }
     }
-    return *m_layout;
+    return m_alone->pointSize();
+}
+
+const FittedText &FittingLabel::fitted() const
+{
+    double ceiling = FittedText::NoCeiling;
+    if (m_column) {
+        for (const QPointer<FittingLabel> &member : *m_column) {
+            if (member)
+                ceiling = std::min(ceiling, member->ownPointSize());
+        }
+    }
+    const QString full = text();
+    const QSize area = textRect().size();
+    if (!m_fitted || m_fitted->text() != full || m_fitted->area() != area
+        || m_fitted->ceiling() != ceiling) {
+        const FittedText::Lines lines
+            = m_oneLine ? FittedText::Lines::One : FittedText::Lines::Many;
+        m_fitted = std::make_unique<FittedText>(full, font(), area, lines, ceiling);
+    }
+    return *m_fitted;
+}
+
+// The top left of the first line: on the check box caption's baseline when
+// aligned with one, as far as the rectangle allows.
+QPointF FittingLabel::textOrigin() const
+{
+    const QRect area = textRect();
+    const QTextLayout &layout = fitted().layout();
+    if (!m_baselineOf || layout.lineCount() == 0)
+        return area.topLeft();
+    const qreal baseline
+        = mapFromGlobal(m_baselineOf->mapToGlobal(QPointF(0, captionBaseline(m_baselineOf)))).y();
+    const qreal top = std::clamp(baseline - layout.lineAt(0).ascent(), qreal(area.top()),
+        std::max(qreal(area.top()), area.bottom() + 1 - layout.boundingRect().height()));
+    return QPointF(area.left(), top);
 }
 
 bool FittingLabel::textFits() const
 {
-    return layout().fits;
+    return fitted().fits();
 }
 
 double FittingLabel::fittedPointSize() const
 {
-    return layout().pointSize;
+    return fitted().pointSize();
 }
 
 QStringList FittingLabel::drawnLines() const
 {
-    return layout().drawn;
+    return fitted().lines();
 }
 
 // A selection belongs to the text it was made in: a new text has none.
@@ -323,11 +201,11 @@ bool FittingLabel::selectableByKeyboard() const
 
 int FittingLabel::positionAt(const QPoint &point) const
 {
-    const Layout &laidOut = layout();
-    const QTextLayout &lines = laidOut.layout;
+    const FittedText &laidOut = fitted();
+    const QTextLayout &lines = laidOut.layout();
     if (lines.lineCount() == 0)
         return 0;
-    const QPointF local = point - textRect().topLeft();
+    const QPointF local = point - textOrigin();
     int line = 0;
     while (line + 1 < lines.lineCount() && lines.lineAt(line).rect().bottom() <= local.y())
         ++line;
@@ -354,22 +232,21 @@ bool FittingLabel::event(QEvent *event)
 void FittingLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_layout.reset();
+        forgetLayout();
     QLabel::changeEvent(event);
 }
 
 void FittingLabel::resizeEvent(QResizeEvent *event)
 {
-    m_layout.reset();
+    forgetLayout();
     QLabel::resizeEvent(event);
 }
 
 void FittingLabel::paintEvent(QPaintEvent *)
 {
-    const Layout &laidOut = layout();
-    const QRect area = textRect();
+    const FittedText &laidOut = fitted();
     QPainter painter(this);
-    painter.setClipRect(area);
+    painter.setClipRect(textRect());
     painter.setPen(palette().color(foregroundRole()));
     const auto [anchor, cursor] = selectedRange();
     const int start = laidOut.toDrawn(std::min(anchor, cursor), false);
@@ -383,7 +260,7 @@ void FittingLabel::paintEvent(QPaintEvent *)
         range.format.setForeground(palette().brush(QPalette::HighlightedText));
         selections.append(range);
     }
-    laidOut.layout.draw(&painter, area.topLeft(), selections);
+    laidOut.layout().draw(&painter, textOrigin(), selections);
 }
 
 void FittingLabel::mousePressEvent(QMouseEvent *event)
