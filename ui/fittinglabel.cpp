@@ -95,6 +95,12 @@ struct FittingLabel::Layout
     // Lays the text out in the font, broken at blanks; whether it fits the area.
     bool build(const QString &full, const QFont &font, int maxCharacters)
     {
+        // No text, no lines: the font is not measured, which would load it.
+        if (full.isEmpty()) {
+            drawn.clear();
+            fits = lay(full, font);
+            return fits;
+        }
         const QFontMetricsF metrics(font);
         const int maxLines = std::max(1, static_cast<int>(area.height() / metrics.height()) + 1);
         const std::vector<Span> spans
@@ -240,15 +246,15 @@ const FittingLabel::Layout &FittingLabel::layout() const
     const double floor = std::min(design, MinimumPointSize);
     QFont fitted = font();
     // No letter is narrower than half a pixel at the floor: a longer text cannot
-    // fit, and only what the rectangle can show is laid out.
-    const qreal floorLine = QFontMetricsF([&] {
-        QFont f = font();
-        f.setPointSizeF(floor);
-        return f;
-    }())
-                                .height();
-    const int maxCharacters
-        = 2 * (area.width() + 1) * (static_cast<int>(area.height() / floorLine) + 1);
+    // fit, and only what the rectangle can show is laid out. A text within one
+    // line's bound is within the rectangle's, and the floor's line height, which
+    // loads the font at the floor size, is measured only for a longer one.
+    int maxCharacters = 2 * (area.width() + 1);
+    if (full.size() > maxCharacters || area.height() < 0) {
+        QFont floorFont = font();
+        floorFont.setPointSizeF(floor);
+        maxCharacters *= static_cast<int>(area.height() / QFontMetricsF(floorFont).height()) + 1;
+    }
     double size = full.size() > maxCharacters ? floor : design;
     for (;;) {
         fitted.setPointSizeF(size);
