@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimerEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <exception>
@@ -60,19 +60,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The analyzer takes the slot object that Qt keeps for the timer, and
+        // deletes once it has run, for a leak.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            startTimer(0);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> then = std::move(m_then);
+                deleteLater();
+                then();
+            });
         }
+        // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
         return false;
-    }
-
-    void timerEvent(QTimerEvent *event) override
-    {
-        killTimer(event->timerId());
-        const std::function<void()> then = std::move(m_then);
-        deleteLater();
-        then();
     }
 
 private:

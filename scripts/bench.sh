@@ -6,12 +6,13 @@
 #                                               100000 and 15)
 #   bash scripts/bench.sh --memory [LETTERS]    memory over 50 pastes into each box
 #   bash scripts/bench.sh --startup [RUNS] [PROGRAM...]
-#       the program's start against a bare Qt Widgets window of the same client
-#       size with kanji in four labels, started in turn RUNS times each (default
-#       20): medians of the time to the first window mapped, to its first frame
-#       drawn, and of the memory one second after the map, and their ratios to the
-#       bare window. Any further PROGRAM (another build, say) joins the turns.
-#       They run in a session bus of their own, as on a desktop.
+#       the program's start against a bare Qt Widgets window with the dictionary
+#       window's stock controls at the same places, started in turn RUNS times
+#       each (default 20): medians of the time to the first window mapped, to its
+#       first frame drawn, of the processor time until that frame and until one
+#       second after the map, and of the memory then, and their ratios to the bare
+#       window. Any further PROGRAM (another build, say) joins the turns. They run
+#       in a session bus and a runtime folder of their own, as on a desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,8 +28,14 @@ fi
 
 # A desktop session has a session bus. Without one, Qt would start one through
 # dbus-launch at every start (for its accessibility bridge) and time that too.
+# The bus, and what it starts, keep their sockets in a runtime folder of their own.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec dbus-run-session -- bash "$0" "$@"
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    dbus-run-session -- bash "$0" "$@"
+    exit
 fi
 shift
 runs=${1:-20}
@@ -59,14 +66,15 @@ svg_loaded() { grep "^$1 " "$results" | grep -c 'svgicon yes' || true; }
 bare=${programs[0]}
 echo "Start-up on Xvfb, $runs starts of each in turn; medians, and ratios to the bare window:"
 echo
-echo "| program | time to map | first frame | memory (RSS) | memory (PSS) | SVG icon engine loaded |"
-echo "|---|---|---|---|---|---|"
+echo "| program | time to map | first frame | CPU to first frame | CPU to 1 s after map |" \
+    "memory (RSS) | memory (PSS) | SVG icon engine loaded |"
+echo "|---|---|---|---|---|---|---|---|"
 for program in "${programs[@]}"; do
     row="| $program"
-    for field in map frame rss pss; do
+    for field in map frame cpu cpuall rss pss; do
         value=$(median "$program" "$field")
         base=$(median "$bare" "$field")
-        if [ "$field" = map ] || [ "$field" = frame ]; then
+        if [ "$field" != rss ] && [ "$field" != pss ]; then
             row+=$(awk -v v="$value" -v b="$base" 'BEGIN { printf " | %.1f ms (%.2fx)", v, v / b }')
         else
             row+=$(awk -v v="$value" -v b="$base" \

@@ -98,10 +98,13 @@ FittedText::FittedText(
     const double design = std::min(font.pointSizeF(), ceiling);
     const double floor = std::min(design, MinimumPointSize);
     // No letter is narrower than half a pixel at the floor: a longer text cannot
-    // fit, and only what the rectangle can show is laid out.
-    const qreal floorLine = QFontMetricsF(inSize(font, floor)).height();
-    const int maxCharacters
-        = 2 * (area.width() + 1) * (static_cast<int>(area.height() / floorLine) + 1);
+    // fit, and only what the rectangle can show is laid out. A text within one
+    // line's bound is within the rectangle's, and the floor's line height, which
+    // loads the font at the floor size, is measured only for a longer one.
+    int maxCharacters = 2 * (area.width() + 1);
+    if (text.size() > maxCharacters || area.height() < 0)
+        maxCharacters
+            *= static_cast<int>(area.height() / QFontMetricsF(inSize(font, floor)).height()) + 1;
     double size = text.size() > maxCharacters ? floor : design;
     for (;;) {
         m_pointSize = size;
@@ -119,6 +122,11 @@ FittedText::~FittedText() = default;
 // Lays the text out in the font, broken at blanks; whether it fits the area.
 bool FittedText::build(const QFont &font, int maxCharacters)
 {
+    // No text, no lines: the font is not measured, which would load it.
+    if (m_text.isEmpty()) {
+        m_drawn.clear();
+        return lay(m_text, font);
+    }
     const QFontMetricsF metrics(font);
     const int maxLines = std::max(1, static_cast<int>(m_area.height() / metrics.height()) + 1);
     const std::vector<Span> spans

@@ -2,12 +2,13 @@
 //
 //   startupclock PROGRAM [ARGS...]
 //
-// prints one line, "map MS frame MS rss KIB pss KIB svgicon yes|no":
+// prints one line, "map MS frame MS cpu MS cpuall MS rss KIB pss KIB svgicon yes|no":
 // the time from just before the program is started to its first top-level
 // window mapped, and to the first drawing into that window (the X Damage
-// extension reports it); then, one second after the map, its resident and
-// proportional set size and whether Qt's SVG icon engine is loaded in it. The
-// program is then ended. Needs a display without a compositor or other clients
+// extension reports it); the processor time that the program (all its threads)
+// spent until that first drawing, and until one second after the map; then its
+// resident and proportional set size and whether Qt's SVG icon engine is loaded
+// in it. The program is then ended. Needs a display without a compositor or other clients
 // that map windows (scripts/bench.sh --startup starts one under Xvfb).
 
 #include <xcb/damage.h>
@@ -33,6 +34,15 @@ double nowMs()
 {
     timespec time {};
     clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/** The processor time of all threads of the process so far, in ms, or -1. */
+double cpuMs(clockid_t clock)
+{
+    timespec time {};
+    if (clock_gettime(clock, &time) != 0)
+        return -1;
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
@@ -113,10 +123,15 @@ int main(int argc, char *argv[])
         _exit(127);
     }
 
+    clockid_t cpuClock {};
+    if (clock_getcpuclockid(pid, &cpuClock) != 0)
+        die("cannot read the program's processor time");
+
     // Every new top-level window gets a damage record at once, before the program
     // can map it and draw, so that its first drawing is never missed.
     double mapped = -1;
     double drawn = -1;
+    double cpuToFrame = -1;
     xcb_window_t window = XCB_NONE;
     while (drawn < 0) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
@@ -131,14 +146,17 @@ int main(int argc, char *argv[])
             mapped = nowMs();
             window = reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window;
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped >= 0) {
-            if (reinterpret_cast<xcb_damage_notify_event_t *>(event.get())->drawable == window)
+            if (reinterpret_cast<xcb_damage_notify_event_t *>(event.get())->drawable == window) {
                 drawn = nowMs();
+                cpuToFrame = cpuMs(cpuClock);
+            }
         }
     }
 
     const double settled = mapped + 1000;
     while (nowMs() < settled)
         usleep(10000);
+    const double cpuAll = cpuMs(cpuClock);
     const std::string proc = "/proc/" + std::to_string(pid);
     const long rss = procField(proc + "/status", "VmRSS");
     const long pss = procField(proc + "/smaps_rollup", "Pss");
@@ -147,7 +165,7 @@ int main(int argc, char *argv[])
     int status = 0;
     waitpid(pid, &status, 0);
     xcb_disconnect(connection);
-    std::printf("map %.1f frame %.1f rss %ld pss %ld svgicon %s\n", mapped - start, drawn - start,
-        rss, pss, svgIcon ? "yes" : "no");
+    std::printf("map %.1f frame %.1f cpu %.1f cpuall %.1f rss %ld pss %ld svgicon %s\n",
+        mapped - start, drawn - start, cpuToFrame, cpuAll, rss, pss, svgIcon ? "yes" : "no");
     return 0;
 }
