@@ -66,6 +66,9 @@ cache=$work/cache
 log=$work/fresh-check.log
 tarball=$cache/$suite-minbase.tar
 mkdir -p "$cache/archives"
+# One check at a time in a work folder: a second would remake the first's root.
+exec 9>"$work/lock"
+flock --nonblock 9 || { echo "another fresh-check runs in $work; give another WORK_DIR" >&2; exit 2; }
 
 # However the check ends: the processes left in the root are ended, then every
 # mount is undone, the innermost first.
