@@ -234,6 +234,11 @@ CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)
     : QWidget(parent)
     , m_grid(grid)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName("grid");
     // A stop of the Tab order only: a click on a cell picks it and leaves the
     // focus where it was.
@@ -355,15 +360,6 @@ void CellGrid::showFocus()
         if (cell)
             cell->setFocusShown(focused && cell->index() == m_current);
     }
-}
-
-void CellGrid::installAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace kanji

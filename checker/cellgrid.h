@@ -83,9 +83,6 @@ public:
     /** Tells assistive technology that a split changed which cells hold letters. */
     void lettersChanged();
 
-    /** Installs the grid's and the cells' interfaces, once. */
-    static void installAccessibility();
-
 signals:
     /** The learner picked the cell, by a click, Space, Enter or the press action. */
     void cellPicked(int cell);

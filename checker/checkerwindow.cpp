@@ -112,9 +112,7 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     , m_grid(table, *this)
     , m_verbPanel(*this)
 {
-    installResultAccessibility();
     installWindowAccessibility();
-    CellGrid::installAccessibility();
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());

@@ -109,7 +109,6 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     , m_state(table, *this)
     , m_recordCount(table.recordCount())
 {
-    installResultAccessibility();
     setObjectName("Form1");
     setWindowTitle(Caption);
     QAction *help = menuBar()->addAction("Help");
