@@ -326,6 +326,12 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
 void CellGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // The grid's own focus is told after this handler: the cell's comes after
+    // it, so that a screen reader ends on the cell. The analyzer takes the slot
+    // object that Qt keeps for the timer, and deletes once it has run, for a leak.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     using Move = ExpressionGrid::CellMove;
     int cell = m_current;
     if (cell < 0)
@@ -334,11 +340,6 @@ void CellGrid::focusInEvent(QFocusEvent *event)
         cell = m_grid.cellAfterMove(cell, Move::Previous);
     m_current = cell;
     showFocus();
-    // The grid's own focus is told after this handler: the cell's comes after
-    // it, so that a screen reader ends on the cell.
-#ifndef __clang_analyzer__ // which takes Qt's slot object, owned by the timer, for a leak
-    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
-#endif
 }
 
 void CellGrid::tellFocusedCell()
