@@ -56,10 +56,8 @@ class CellGrid final : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int CellCount = ExpressionGrid::CellCount;
-
     /** Lies over the rectangle that holds all the cells. */
-    CellGrid(const ExpressionGrid &grid, QWidget *parent);
+    CellGrid(const ExpressionGrid &expressionGrid, QWidget *parent);
 
     /** Makes the cell, one of the grid's children, answer to clicks. */
     void addCell(GridCell *cell);
@@ -96,8 +94,8 @@ private:
     void showFocus();
     void tellFocusedCell();
 
-    const ExpressionGrid &m_grid;
-    std::array<GridCell *, CellCount> m_cells {};
+    const ExpressionGrid &m_expressionGrid;
+    std::array<GridCell *, ExpressionGrid::CellCount> m_cells {};
     QLabel *m_infoLine = nullptr;
     int m_current = -1;
 };

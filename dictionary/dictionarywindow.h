@@ -25,7 +25,7 @@ class QPushButton;
 namespace kanji {
 
 class Announcer;
-class DesignLabel;
+class CaptionLabel;
 class EntryBox;
 class FittingLabel;
 class KanjiTable;
@@ -36,13 +36,13 @@ class WrappingButton;
 struct DictionaryControls
 {
     EntryBox *entry = nullptr; // Text1
-    DesignLabel *entryCaption = nullptr; // Label8
-    DesignLabel *answerCaption = nullptr; // Label7
-    DesignLabel *indonesianCaption = nullptr; // Label12
-    DesignLabel *numberCaption = nullptr; // Label14
-    DesignLabel *kanjiCaption = nullptr; // Label5
-    DesignLabel *levelCaption = nullptr; // Label17
-    DesignLabel *exampleCaption = nullptr; // Label10
+    CaptionLabel *entryCaption = nullptr; // Label8
+    CaptionLabel *answerCaption = nullptr; // Label7
+    CaptionLabel *indonesianCaption = nullptr; // Label12
+    CaptionLabel *numberCaption = nullptr; // Label14
+    CaptionLabel *kanjiCaption = nullptr; // Label5
+    CaptionLabel *levelCaption = nullptr; // Label17
+    CaptionLabel *exampleCaption = nullptr; // Label10
     FittingLabel *kanjiSlot = nullptr; // Label1
     FittingLabel *answerSlot = nullptr; // Label2
     FittingLabel *onyomiSlot = nullptr; // Label3

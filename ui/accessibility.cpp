@@ -81,7 +81,7 @@ QString resultName(const QWidget *result)
     return (captionText(caption) + ' ' + text).trimmed();
 }
 
-void resultChanged(QWidget *result)
+void notifyResultChanged(QWidget *result)
 {
     QAccessibleEvent event(result, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

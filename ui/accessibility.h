@@ -31,7 +31,7 @@ QString resultText(const QWidget *result);
 QString resultName(const QWidget *result);
 
 /** Tells assistive technology that the result's text, caption or visibility changed. */
-void resultChanged(QWidget *result);
+void notifyResultChanged(QWidget *result);
 
 // An invisible child of a window that has the screen reader speak a text: it
 // comes into view as a notification whose name is the text, and goes out of
