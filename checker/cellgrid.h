@@ -1,20 +1,5 @@
 #pragma once
 
-// The 62 cells of the checker window and the one stop of the Tab order that
-// holds them.
-//
-//   GridCell   one cell (object name "Label2", property "index"): its letter, its
-//              highlight (white, outlined in the text colour) and the keyboard
-//              focus ring
-//   CellGrid   the Tab stop behind the cells: the arrows, Home and End move the
-//              focus over the cells that hold a letter, Space or Enter picks the
-//              focused cell as a click does
-//
-// The cells are the grid's children. To assistive technology the grid is a list
-// whose items are the cells that hold a letter, named by their letters, each
-// with a "press" action that picks it and the selected state while highlighted;
-// the picked cell's description is the info line.
-
 #include "checker/expressiongrid.h"
 
 #include <QLabel>
@@ -25,6 +10,8 @@ namespace kanji {
 
 class CellGrid;
 
+// One cell of the checker (object name "Label2", property "index"): its letter,
+// its highlight and the keyboard focus ring.
 class GridCell final : public QLabel
 {
     Q_OBJECT
@@ -52,6 +39,9 @@ private:
     bool m_focusShown = false;
 };
 
+// The cells' parent and one stop of the Tab order: the arrows, Home and End move
+// the focus over the cells that hold a letter, Space or Enter picks the focused
+// cell as a click does. To assistive technology it is a list of those cells.
 class CellGrid final : public QWidget
 {
     Q_OBJECT

@@ -7,14 +7,12 @@
 //   ExpressionGrid   splits the entry into the 62 cells and looks up a clicked cell
 //   VerbPanel        makes the ticked verb forms with conjugateVerb
 //
-//   CellGrid         the cells as one stop of the Tab order (cellgrid.h)
+//   CellGrid         the widget of the cells, one stop of the Tab order (cellgrid.h)
 //
 // One click on a cell (or Space on it): CellGrid's handler calls
 // ExpressionGrid::selectCell with the cell's index, which sets the highlight
 // and the info line through the view; the Announcer then has a screen reader
-// speak the info line (or that the letter is not in the table), as it speaks
-// the pasted text, the letters of a split and the verb forms, and says so when
-// there is nothing to paste, split or conjugate.
+// speak the info line, as it speaks what each button changed.
 // "Back to Main" (and the close box) only emit a signal: the program switches
 // windows.
 

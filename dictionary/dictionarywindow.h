@@ -10,8 +10,7 @@
 // setSlotText(), or shows its notice through showNotice().
 // "Check Expression" and "Exit" only emit a signal: the program switches windows
 // and ends. After each button the Announcer has a screen reader speak what the
-// button changed: the record found with the word in the box, the readings, the
-// new direction, the record that a record-number answer leads to.
+// button changed.
 
 #include "dictionary/dictionarystate.h"
 
