@@ -13,7 +13,7 @@ namespace kanji {
 
 namespace {
 
-CellGrid *gridOf(const GridCell *cell)
+CellGrid *cellGridOf(const GridCell *cell)
 {
     return qobject_cast<CellGrid *>(cell->parentWidget());
 }
@@ -35,8 +35,8 @@ public:
         case QAccessible::Name:
             return cell()->text();
         case QAccessible::Description:
-            if (const CellGrid *grid = gridOf(cell()))
-                return grid->descriptionOf(cell()->index());
+            if (const CellGrid *cellGrid = cellGridOf(cell()))
+                return cellGrid->descriptionOf(cell()->index());
             return {};
         default:
             return QAccessibleWidget::text(kind);
@@ -49,8 +49,9 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.selected = cell()->isHighlighted();
-        const CellGrid *grid = gridOf(cell());
-        state.focused = grid && grid->hasFocus() && grid->currentCell() == cell()->index();
+        const CellGrid *cellGrid = cellGridOf(cell());
+        state.focused
+            = cellGrid && cellGrid->hasFocus() && cellGrid->currentCell() == cell()->index();
         return state;
     }
 
@@ -58,8 +59,8 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (CellGrid *grid = gridOf(cell()); grid && action == pressAction())
-            grid->pick(cell()->index());
+        if (CellGrid *cellGrid = cellGridOf(cell()); cellGrid && action == pressAction())
+            cellGrid->pick(cell()->index());
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -70,16 +71,16 @@ public:
 class GridInterface final : public QAccessibleWidget
 {
 public:
-    explicit GridInterface(CellGrid *grid)
-        : QAccessibleWidget(grid, QAccessible::List)
+    explicit GridInterface(CellGrid *cellGrid)
+        : QAccessibleWidget(cellGrid, QAccessible::List)
     { }
 
-    CellGrid *grid() const { return static_cast<CellGrid *>(widget()); }
+    CellGrid *cellGrid() const { return static_cast<CellGrid *>(widget()); }
 
     int childCount() const override
     {
         int count = 0;
-        while (count < CellGrid::CellCount && grid()->holdsLetter(count))
+        while (count < ExpressionGrid::CellCount && cellGrid()->holdsLetter(count))
             ++count;
         return count;
     }
@@ -88,21 +89,21 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return QAccessible::queryAccessibleInterface(grid()->cell(index));
+        return QAccessible::queryAccessibleInterface(cellGrid()->cell(index));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = child ? qobject_cast<const GridCell *>(child->object()) : nullptr;
-        if (!cell || gridOf(cell) != grid() || !grid()->holdsLetter(cell->index()))
+        if (!cell || cellGridOf(cell) != cellGrid() || !cellGrid()->holdsLetter(cell->index()))
             return -1;
         return cell->index();
     }
 
     QAccessibleInterface *focusChild() const override
     {
-        if (grid()->hasFocus() && grid()->currentCell() >= 0)
-            return child(grid()->currentCell());
+        if (cellGrid()->hasFocus() && cellGrid()->currentCell() >= 0)
+            return child(cellGrid()->currentCell());
         return QAccessibleWidget::focusChild();
     }
 
@@ -230,10 +231,15 @@ void GridCell::paintEvent(QPaintEvent *)
         drawRing(&painter, rect(), windowTextColor(), 2 * OutlineWidth);
 }
 
-CellGrid::CellGrid(const ExpressionGrid &grid, QWidget *parent)
+CellGrid::CellGrid(const ExpressionGrid &expressionGrid, QWidget *parent)
     : QWidget(parent)
-    , m_grid(grid)
+    , m_expressionGrid(expressionGrid)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName("grid");
     // A stop of the Tab order only: a click on a cell picks it and leaves the
     // focus where it was.
@@ -248,7 +254,7 @@ void CellGrid::addCell(GridCell *cell)
 
 void CellGrid::setCurrentCell(int cell)
 {
-    if (cell < -1 || cell >= CellCount)
+    if (cell < -1 || cell >= ExpressionGrid::CellCount)
         return;
     m_current = cell;
     showFocus();
@@ -258,7 +264,7 @@ void CellGrid::setCurrentCell(int cell)
 
 QString CellGrid::descriptionOf(int cell) const
 {
-    if (cell < 0 || cell >= CellCount || !m_infoLine
+    if (cell < 0 || cell >= ExpressionGrid::CellCount || !m_infoLine
         || !m_cells.at(static_cast<size_t>(cell))->isHighlighted())
         return {};
     return m_infoLine->text();
@@ -266,7 +272,7 @@ QString CellGrid::descriptionOf(int cell) const
 
 void CellGrid::pick(int cell)
 {
-    if (cell < 0 || cell >= CellCount)
+    if (cell < 0 || cell >= ExpressionGrid::CellCount)
         return;
     m_current = cell;
     showFocus();
@@ -276,7 +282,8 @@ void CellGrid::pick(int cell)
 
 bool CellGrid::holdsLetter(int cell) const
 {
-    return cell >= 0 && cell < CellCount && !m_grid.letter(cell + 1).empty();
+    return cell >= 0 && cell < ExpressionGrid::CellCount
+        && !m_expressionGrid.letter(cell + 1).empty();
 }
 
 void CellGrid::lettersChanged()
@@ -287,7 +294,8 @@ void CellGrid::lettersChanged()
 void CellGrid::keyPressEvent(QKeyEvent *event)
 {
     using Move = ExpressionGrid::CellMove;
-    const auto move = [this](Move step) { setCurrentCell(m_grid.cellAfterMove(m_current, step)); };
+    const auto move
+        = [this](Move step) { setCurrentCell(m_expressionGrid.cellAfterMove(m_current, step)); };
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -321,19 +329,20 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
 void CellGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // The grid's own focus is told after this handler: the cell's comes after
+    // it, so that a screen reader ends on the cell. The analyzer takes the slot
+    // object that Qt keeps for the timer, and deletes once it has run, for a leak.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     using Move = ExpressionGrid::CellMove;
     int cell = m_current;
     if (cell < 0)
-        cell = m_grid.cellAfterMove(-1, Move::First);
-    else if (m_grid.letter(cell + 1).empty())
-        cell = m_grid.cellAfterMove(cell, Move::Previous);
+        cell = m_expressionGrid.cellAfterMove(-1, Move::First);
+    else if (m_expressionGrid.letter(cell + 1).empty())
+        cell = m_expressionGrid.cellAfterMove(cell, Move::Previous);
     m_current = cell;
     showFocus();
-    // The grid's own focus is told after this handler: the cell's comes after
-    // it, so that a screen reader ends on the cell.
-#ifndef __clang_analyzer__ // which takes Qt's slot object, owned by the timer, for a leak
-    QTimer::singleShot(0, this, &CellGrid::tellFocusedCell);
-#endif
 }
 
 void CellGrid::tellFocusedCell()
@@ -355,15 +364,6 @@ void CellGrid::showFocus()
         if (cell)
             cell->setFocusShown(focused && cell->index() == m_current);
     }
-}
-
-void CellGrid::installAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace kanji

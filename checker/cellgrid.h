@@ -1,20 +1,5 @@
 #pragma once
 
-// The 62 cells of the checker window and the one stop of the Tab order that
-// holds them.
-//
-//   GridCell   one cell (object name "Label2", property "index"): its letter, its
-//              highlight (white, outlined in the text colour) and the keyboard
-//              focus ring
-//   CellGrid   the Tab stop behind the cells: the arrows, Home and End move the
-//              focus over the cells that hold a letter, Space or Enter picks the
-//              focused cell as a click does
-//
-// The cells are the grid's children. To assistive technology the grid is a list
-// whose items are the cells that hold a letter, named by their letters, each
-// with a "press" action that picks it and the selected state while highlighted;
-// the picked cell's description is the info line.
-
 #include "checker/expressiongrid.h"
 
 #include <QLabel>
@@ -25,6 +10,8 @@ namespace kanji {
 
 class CellGrid;
 
+// One cell of the checker (object name "Label2", property "index"): its letter,
+// its highlight and the keyboard focus ring.
 class GridCell final : public QLabel
 {
     Q_OBJECT
@@ -52,14 +39,15 @@ private:
     bool m_focusShown = false;
 };
 
+// The cells' parent and one stop of the Tab order: the arrows, Home and End move
+// the focus over the cells that hold a letter, Space or Enter picks the focused
+// cell as a click does. To assistive technology it is a list of those cells.
 class CellGrid final : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int CellCount = ExpressionGrid::CellCount;
-
     /** Lies over the rectangle that holds all the cells. */
-    CellGrid(const ExpressionGrid &grid, QWidget *parent);
+    CellGrid(const ExpressionGrid &expressionGrid, QWidget *parent);
 
     /** Makes the cell, one of the grid's children, answer to clicks. */
     void addCell(GridCell *cell);
@@ -83,9 +71,6 @@ public:
     /** Tells assistive technology that a split changed which cells hold letters. */
     void lettersChanged();
 
-    /** Installs the grid's and the cells' interfaces, once. */
-    static void installAccessibility();
-
 signals:
     /** The learner picked the cell, by a click, Space, Enter or the press action. */
     void cellPicked(int cell);
@@ -99,8 +84,8 @@ private:
     void showFocus();
     void tellFocusedCell();
 
-    const ExpressionGrid &m_grid;
-    std::array<GridCell *, CellCount> m_cells {};
+    const ExpressionGrid &m_expressionGrid;
+    std::array<GridCell *, ExpressionGrid::CellCount> m_cells {};
     QLabel *m_infoLine = nullptr;
     int m_current = -1;
 };

@@ -35,8 +35,8 @@ constexpr int CellLeft[] = {
     120, 600, 960,  1440, 1920, 2280, 2760, 3240, 3600, 4080, 4560, 4920, 5400, 5880, 6240, 6720, // row 4
 };
 // clang-format on
-constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, CheckerWindow::CellCount };
-static_assert(std::size(CellLeft) == CheckerWindow::CellCount);
+constexpr int FirstCellOfRow[] = { 0, 15, 30, 46, ExpressionGrid::CellCount };
+static_assert(std::size(CellLeft) == ExpressionGrid::CellCount);
 static_assert(std::size(FirstCellOfRow) == std::size(CellTop) + 1);
 
 struct FormRow
@@ -109,12 +109,10 @@ void installWindowAccessibility()
 
 CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     : QWidget(parent)
-    , m_grid(table, *this)
+    , m_expressionGrid(table, *this)
     , m_verbPanel(*this)
 {
-    installResultAccessibility();
     installWindowAccessibility();
-    CellGrid::installAccessibility();
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());
@@ -133,7 +131,7 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
 void CheckerWindow::setColours()
 {
     setSchemeColours(this);
-    for (int index = 0; index < CellCount; ++index) {
+    for (int index = 0; index < ExpressionGrid::CellCount; ++index) {
         GridCell *cell = m_cellGrid->cell(index);
         cell->setHighlighted(cell->isHighlighted());
     }
@@ -154,11 +152,11 @@ void CheckerWindow::createGridControls()
         twipsRect(4680, 0, 1332, 492));
     m_paste->setFont(small);
     auto *caption
-        = place(new DesignLabel("Enter any kanji expression (on Japanese O/S only):", this),
+        = place(new CaptionLabel("Enter any kanji expression (on Japanese O/S only):", this),
             "Label3", twipsRect(120, 120, 4575, 375));
     caption->setFont(designFont("Lucida Sans Unicode", 7.5, true));
     auto *infoCaption = place(
-        new DesignLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255));
+        new CaptionLabel("On, kun, meaning:", this), "Label4", twipsRect(6240, 120, 1815, 255));
     infoCaption->setFont(designFont("Lucida Sans Unicode", 9.75));
     m_expression = place(new EntryBox(this), "Text1", twipsRect(240, 480, 5775, 855));
     m_expression->setFont(designFont("IMSIMayfield", 12));
@@ -178,13 +176,13 @@ void CheckerWindow::createGridControls()
 void CheckerWindow::connectGridButtons()
 {
     connect(m_paste, &QPushButton::clicked, this, [this] {
-        m_grid.pasteExpression();
+        m_expressionGrid.pasteExpression();
         const QString pasted = m_expression->text();
         m_announcer->announce(
             pasted.isEmpty() ? QString("Nothing pasted: the clipboard holds no text") : pasted);
     });
     connect(m_split, &QPushButton::clicked, this, [this] {
-        m_grid.splitExpression();
+        m_expressionGrid.splitExpression();
         m_cellGrid->lettersChanged();
         announceLetters();
     });
@@ -196,13 +194,13 @@ void CheckerWindow::connectGridButtons()
 // covers the rows that they fill, where the design puts them on the window.
 void CheckerWindow::createCells()
 {
-    m_cellGrid = new CellGrid(m_grid, this);
+    m_cellGrid = new CellGrid(m_expressionGrid, this);
     m_cellGrid->setGeometry(twipsRect(0, CellTop[0], 8115, CellTop[3] + 255 - CellTop[0]));
     m_cellGrid->setAccessibleName(m_split->text());
     m_cellGrid->setDescriptionSource(m_infoLine);
     const QPoint gridOrigin = m_cellGrid->pos();
     const QFont font = designFont("Lucida Sans Unicode", 12);
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < ExpressionGrid::CellCount; ++cell) {
         const int width = cell == 13 ? 255 : 375;
         const QRect onWindow = twipsRect(CellLeft[cell], CellTop[rowOfCell(cell)], width, 255);
         auto *label
@@ -215,7 +213,7 @@ void CheckerWindow::createCells()
 
 void CheckerWindow::pickCell(int cell)
 {
-    m_grid.selectCell(cell);
+    m_expressionGrid.selectCell(cell);
     m_announcer->announce(pickedCellNews(cell));
 }
 
@@ -235,7 +233,7 @@ QString CheckerWindow::pickedCellNews(int cell) const
 void CheckerWindow::announceLetters()
 {
     QStringList letters;
-    for (int cell = 0; cell < CellCount && m_cellGrid->holdsLetter(cell); ++cell)
+    for (int cell = 0; cell < ExpressionGrid::CellCount && m_cellGrid->holdsLetter(cell); ++cell)
         letters.append(m_cellGrid->cell(cell)->text());
     if (letters.isEmpty())
         m_announcer->announce("No letters: the expression box is empty");
@@ -265,7 +263,7 @@ void CheckerWindow::announceForms()
 
 void CheckerWindow::createVerbPanel()
 {
-    auto *caption = place(new DesignLabel("Enter any verb in romaji:", this), "Label15",
+    auto *caption = place(new CaptionLabel("Enter any verb in romaji:", this), "Label15",
         twipsRect(120, 4080, 1215, 375));
     m_verb = place(new EntryBox(this), "Text2", twipsRect(1440, 4080, 1215, 375));
     caption->setBuddy(m_verb);
@@ -364,7 +362,7 @@ void CheckerWindow::setInfoLine(const std::string &text)
     // A long meaning wraps past the bottom of the small info line: the tooltip
     // shows it whole.
     m_infoLine->setToolTip(line);
-    resultChanged(m_infoLine);
+    notifyResultChanged(m_infoLine);
 }
 
 void CheckerWindow::showNotice(const std::string &text)
@@ -406,7 +404,7 @@ void CheckerWindow::setFormResult(VerbForm form, const std::string &text)
 {
     FittingLabel *label = m_formLabels.at(verbFormIndex(form));
     label->setText(QString::fromStdString(text));
-    resultChanged(label);
+    notifyResultChanged(label);
 }
 
 } // namespace kanji

@@ -3,18 +3,16 @@
 // The expression checker window (object name "Form2"), opened from the
 // dictionary window and created at its first show.
 //
-//   CheckerWindow    lays out the grid and the verb panel and shows them
+//   CheckerWindow    lays out the cells and the verb panel and shows them
 //   ExpressionGrid   splits the entry into the 62 cells and looks up a clicked cell
 //   VerbPanel        makes the ticked verb forms with conjugateVerb
 //
-//   CellGrid         the cells as one stop of the Tab order (cellgrid.h)
+//   CellGrid         the widget of the cells, one stop of the Tab order (cellgrid.h)
 //
-// One click on a cell (or Space on it): the grid's handler calls
+// One click on a cell (or Space on it): CellGrid's handler calls
 // ExpressionGrid::selectCell with the cell's index, which sets the highlight
 // and the info line through the view; the Announcer then has a screen reader
-// speak the info line (or that the letter is not in the table), as it speaks
-// the pasted text, the letters of a split and the verb forms, and says so when
-// there is nothing to paste, split or conjugate.
+// speak the info line, as it speaks what each button changed.
 // "Back to Main" (and the close box) only emit a signal: the program switches
 // windows.
 
@@ -41,8 +39,6 @@ class CheckerWindow final : public QWidget, private ExpressionGridView, private 
 {
     Q_OBJECT
 public:
-    static constexpr int CellCount = ExpressionGrid::CellCount;
-
     explicit CheckerWindow(const KanjiTable &table, QWidget *parent = nullptr);
 
 signals:
@@ -77,7 +73,7 @@ private:
     FormBox formBox(VerbForm form) const override;
     void setFormResult(VerbForm form, const std::string &text) override;
 
-    ExpressionGrid m_grid;
+    ExpressionGrid m_expressionGrid;
     VerbPanel m_verbPanel;
     WrappingButton *m_paste = nullptr; // Command3
     WrappingButton *m_split = nullptr; // Command1

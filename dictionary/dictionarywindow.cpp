@@ -40,7 +40,7 @@ struct LabelDesign
     // The control's entry, if the code reaches it: a result slot fits its text,
     // a caption is plain.
     FittingLabel *DictionaryControls::*resultSlot;
-    DesignLabel *DictionaryControls::*captionLabel;
+    CaptionLabel *DictionaryControls::*captionLabel;
 };
 
 using C = DictionaryControls;
@@ -109,7 +109,6 @@ DictionaryWindow::DictionaryWindow(const KanjiTable &table, QWidget *parent)
     , m_state(table, *this)
     , m_recordCount(table.recordCount())
 {
-    installResultAccessibility();
     setObjectName("Form1");
     setWindowTitle(Caption);
     QAction *help = menuBar()->addAction("Help");
@@ -167,7 +166,7 @@ void DictionaryWindow::createLabels(QWidget *client)
             m_controls.*design.resultSlot = result;
             label = result;
         } else {
-            auto *caption = new DesignLabel(design.caption, client);
+            auto *caption = new CaptionLabel(design.caption, client);
             if (design.captionLabel)
                 m_controls.*design.captionLabel = caption;
             label = caption;
@@ -354,11 +353,11 @@ void DictionaryWindow::setSlotText(DictionaryElement element, const std::string 
         m_controls.entry->setWholeText(value);
     // A caption renames what it names: the entry box, or the answer.
     if (element == DictionaryElement::EntryCaption)
-        resultChanged(m_controls.entry);
+        notifyResultChanged(m_controls.entry);
     else if (element == DictionaryElement::AnswerCaption)
-        resultChanged(m_controls.answerSlot);
+        notifyResultChanged(m_controls.answerSlot);
     else if (element != DictionaryElement::EntryBox)
-        resultChanged(widget);
+        notifyResultChanged(widget);
 }
 
 std::string DictionaryWindow::getEntryBoxText() const
@@ -373,7 +372,7 @@ void DictionaryWindow::setShown(DictionaryElement element, bool shown)
     m_changed.insert(element);
     if (!shown)
         m_hidden.insert(element);
-    resultChanged(widget);
+    notifyResultChanged(widget);
     if (element == DictionaryElement::OnyomiSlot)
         m_controls.readings->setChecked(shown);
 }

@@ -10,8 +10,7 @@
 // setSlotText(), or shows its notice through showNotice().
 // "Check Expression" and "Exit" only emit a signal: the program switches windows
 // and ends. After each button the Announcer has a screen reader speak what the
-// button changed: the record found with the word in the box, the readings, the
-// new direction, the record that a record-number answer leads to.
+// button changed.
 
 #include "dictionary/dictionarystate.h"
 
@@ -25,7 +24,7 @@ class QPushButton;
 namespace kanji {
 
 class Announcer;
-class DesignLabel;
+class CaptionLabel;
 class EntryBox;
 class FittingLabel;
 class KanjiTable;
@@ -36,13 +35,13 @@ class WrappingButton;
 struct DictionaryControls
 {
     EntryBox *entry = nullptr; // Text1
-    DesignLabel *entryCaption = nullptr; // Label8
-    DesignLabel *answerCaption = nullptr; // Label7
-    DesignLabel *indonesianCaption = nullptr; // Label12
-    DesignLabel *numberCaption = nullptr; // Label14
-    DesignLabel *kanjiCaption = nullptr; // Label5
-    DesignLabel *levelCaption = nullptr; // Label17
-    DesignLabel *exampleCaption = nullptr; // Label10
+    CaptionLabel *entryCaption = nullptr; // Label8
+    CaptionLabel *answerCaption = nullptr; // Label7
+    CaptionLabel *indonesianCaption = nullptr; // Label12
+    CaptionLabel *numberCaption = nullptr; // Label14
+    CaptionLabel *kanjiCaption = nullptr; // Label5
+    CaptionLabel *levelCaption = nullptr; // Label17
+    CaptionLabel *exampleCaption = nullptr; // Label10
     FittingLabel *kanjiSlot = nullptr; // Label1
     FittingLabel *answerSlot = nullptr; // Label2
     FittingLabel *onyomiSlot = nullptr; // Label3

@@ -1,5 +1,6 @@
 #include "app/kanjiprogram.h"
 #include "checker/checkerwindow.h"
+#include "checker/expressiongrid.h"
 #include "dictionary/dictionarywindow.h"
 #include "tests/windowdriver.h"
 #include "ui/dialogs.h"
@@ -439,7 +440,7 @@ void EntryBoxTest::gridSplitsWhatTheBoxShows()
     std::sort(cells.begin(), cells.end(), [](QLabel *a, QLabel *b) {
         return a->property("index").toInt() < b->property("index").toInt();
     });
-    QCOMPARE(cells.size(), CheckerWindow::CellCount);
+    QCOMPARE(cells.size(), ExpressionGrid::CellCount);
     QCOMPARE(cells.at(0)->text(), Emoji);
     QCOMPARE(cells.at(61)->text(), QString("語"));
 }

@@ -1,5 +1,6 @@
 #include "app/kanjiprogram.h"
 #include "checker/checkerwindow.h"
+#include "checker/expressiongrid.h"
 #include "dictionary/dictionarywindow.h"
 #include "table/encoding.h"
 #include "table/kanjitable.h"
@@ -679,8 +680,8 @@ void WindowLookTest::everyResultFitsItsBox()
     QVERIFY(window);
     auto *infoLine = qobject_cast<FittingLabel *>(findControl(window, "Label1"));
     QVERIFY(infoLine);
-    for (qsizetype first = 0; first < kanji.size(); first += CheckerWindow::CellCount) {
-        const QString part = kanji.mid(first, CheckerWindow::CellCount);
+    for (qsizetype first = 0; first < kanji.size(); first += ExpressionGrid::CellCount) {
+        const QString part = kanji.mid(first, ExpressionGrid::CellCount);
         QVERIFY(type(window, "Text1", part));
         QVERIFY(click(window, "Command1"));
         for (int cell = 0; cell < part.size(); ++cell) {

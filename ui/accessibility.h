@@ -5,21 +5,11 @@
 
 namespace kanji {
 
-// What assistive technology (a screen reader over AT-SPI) reads of the windows,
-// beyond what Qt gives every control:
-//
-// - A result (a record's field, the info line, a verb form) is labelled by its
-//   caption, so that it is read "The Kunyomi: warui", and a change of either is
-//   told to the bus.
-// - A result that the learner shows and hides stays known as on view, with no
-//   text while hidden: a screen reader that met it hidden never loses it.
-// - An entry box answers every question about its text's characters, words,
-//   sentences and lines at once, whatever the text holds.
-// - An Announcer has the screen reader speak what an action showed, as a
-//   notification, wherever the focus is.
-
-/** Installs the interfaces above; each window calls it, the first call counts. */
-void installResultAccessibility();
+// What assistive technology (a screen reader over AT-SPI) reads of a result (a
+// record's field, the info line, a verb form): it is labelled by its caption, so
+// that it is read "The Kunyomi: warui", and a change of either is told to the
+// bus. A result that the learner shows and hides can stay known as on view, with
+// no text while hidden: a screen reader that met it hidden never loses it.
 
 /**
  * Labels `result` by `caption` (a label or a check box): the result is read as
@@ -28,11 +18,20 @@ void installResultAccessibility();
  */
 void setResultCaption(QWidget *result, QWidget *caption, bool staysInView = false);
 
+/** The caption that labels the result; none if it has none. */
+QWidget *resultCaption(const QWidget *result);
+
+/** Whether the result, hidden, stays on view to assistive technology. */
+bool staysInView(const QWidget *result);
+
+/** The result's own text, without its caption; none while it shows its design name. */
+QString resultText(const QWidget *result);
+
 /** What a result is heard as: its caption and text, or "" while hidden. */
 QString resultName(const QWidget *result);
 
 /** Tells assistive technology that the result's text, caption or visibility changed. */
-void resultChanged(QWidget *result);
+void notifyResultChanged(QWidget *result);
 
 // An invisible child of a window that has the screen reader speak a text: it
 // comes into view as a notification whose name is the text, and goes out of

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace kanji {
 
-// The windows' colours form one scheme with the desktop's palette: today's light
+// The windows' colours form one scheme with the desktop's palette: the design's light
 // steel blue with black text under a light palette, and a dark steel blue of the
 // same hue with white text under a dark one. Every text colour below goes with
 // the background named beside it. The functions read the application palette at

@@ -1,5 +1,8 @@
 #include "ui/entrybox.h"
 
+#include "ui/textsegments.h"
+
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -46,11 +49,167 @@ public:
     }
 };
 
+// The entry box: Qt's own line edit interface, with text boundaries found by
+// one step of QTextBoundaryFinder each way from the offset. (Qt 6.4's own search
+// never ends for a text that starts with anything but a letter of a word.)
+class EntryBoxInterface final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface
+{
+public:
+    explicit EntryBoxInterface(EntryBox *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    { }
+
+    EntryBox *box() const { return static_cast<EntryBox *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value)
+            box()->setWholeText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text and its caret and selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+    QRect characterRect(int offset) const override { return box()->characterRect(offset); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+
+    // The character, word, sentence or line at, before and after an offset;
+    // -2 is the caret.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+        int *endOffset) const override
+    {
+        return answer(
+            textSegmentAt(box()->text(), boundary, caretOr(offset)), startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+        int *endOffset) const override
+    {
+        return answer(
+            textSegmentBefore(box()->text(), boundary, caretOr(offset)), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+        int *endOffset) const override
+    {
+        return answer(
+            textSegmentAfter(box()->text(), boundary, caretOr(offset)), startOffset, endOffset);
+    }
+
+    // Editing, as typing does: cut to what the box holds.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setWholeText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setWholeText(box()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        box()->setWholeText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    int caretOr(int offset) const { return offset == -2 ? box()->cursorPosition() : offset; }
+
+    QString answer(TextSegment segment, int *startOffset, int *endOffset) const
+    {
+        *startOffset = segment.start;
+        *endOffset = segment.end;
+        if (segment.start < 0)
+            return {};
+        return box()->text().mid(segment.start, segment.end - segment.start);
+    }
+};
+
+QAccessibleInterface *entryBoxFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(EntryBox::staticMetaObject.className()))
+        return new EntryBoxInterface(static_cast<EntryBox *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 EntryBox::EntryBox(QWidget *parent, int maxLength)
     : QLineEdit(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(entryBoxFactory);
+        return true;
+    }();
+    (void)accessible;
     setMaxLength(maxLength);
     setValidator(new WholeCharacters(this));
     // Typing after an undone paste starts a new history: the paste cannot come back.

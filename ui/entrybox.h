@@ -10,7 +10,8 @@ namespace kanji {
 // A single-line text box that holds at most maxLength() UTF-16 units and never
 // cuts a character in half: a longer text is cut at the last whole character.
 // Every way of pasting is one undo step, and its context menu offers these
-// steps.
+// steps. Assistive technology gets every character, word, sentence and line of
+// its text at once, whatever the text holds.
 class EntryBox final : public QLineEdit
 {
     Q_OBJECT

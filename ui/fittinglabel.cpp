@@ -1,6 +1,9 @@
 #include "ui/fittinglabel.h"
 
+#include "ui/accessibility.h"
+
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -35,11 +38,67 @@ qreal captionBaseline(const QWidget *checkBox)
         + metrics.ascent();
 }
 
+// A result: its text, labelled by its caption, so that a screen reader says
+// both ("The Kunyomi: warui"), and reads the caption once in a line of the
+// window; on view while its window is when it stays in view.
+class ResultInterface final : public QAccessibleWidget
+{
+public:
+    explicit ResultInterface(FittingLabel *result)
+        : QAccessibleWidget(result, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        if (widget()->isHidden() && staysInView(widget()))
+            return {};
+        return resultText(widget());
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        // The caption alone labels it, not the frame around the verb results.
+        auto relations = QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
+        QWidget *caption = resultCaption(widget());
+        if (caption && (match & QAccessible::Label))
+            relations.append(
+                { QAccessible::queryAccessibleInterface(caption), QAccessible::Label });
+        return relations;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QWidget *parent = widget()->parentWidget();
+        if (staysInView(widget()) && parent && parent->isVisible()) {
+            state.invisible = false;
+            state.offscreen = false;
+        }
+        return state;
+    }
+};
+
+QAccessibleInterface *fittingLabelFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(FittingLabel::staticMetaObject.className()))
+        return new ResultInterface(static_cast<FittingLabel *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 FittingLabel::FittingLabel(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(fittingLabelFactory);
+        return true;
+    }();
+    (void)accessible;
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

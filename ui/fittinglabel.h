@@ -14,7 +14,8 @@ namespace kanji {
 // A plain-text label that keeps its rectangle and fits its text into it (as
 // FittedText lays it out), with a tooltip that shows a text it cannot show whole.
 // Its text can be selected with the mouse and, once the label has the focus, the
-// keyboard, and copied whole, also across an ellipsis.
+// keyboard, and copied whole, also across an ellipsis. To assistive technology
+// it is a result (see setResultCaption()).
 class FittingLabel final : public QLabel
 {
     Q_OBJECT

@@ -76,7 +76,7 @@ void WrappingButton::paintEvent(QPaintEvent *)
     painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-DesignLabel::DesignLabel(const QString &caption, QWidget *parent)
+CaptionLabel::CaptionLabel(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
     setTextFormat(Qt::PlainText);
@@ -84,7 +84,7 @@ DesignLabel::DesignLabel(const QString &caption, QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void DesignLabel::mouseReleaseEvent(QMouseEvent *event)
+void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

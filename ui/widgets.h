@@ -26,12 +26,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A plain-text label that wraps at spaces and reports a click.
-class DesignLabel final : public QLabel
+// A caption: a plain-text label that wraps at spaces and reports a click.
+class CaptionLabel final : public QLabel
 {
     Q_OBJECT
 public:
-    DesignLabel(const QString &caption, QWidget *parent);
+    CaptionLabel(const QString &caption, QWidget *parent);
 
 signals:
     void clicked();
