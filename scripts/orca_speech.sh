@@ -18,7 +18,7 @@
 #            build/release/app/kanjilearn, then that of scripts/test.sh,
 #            build/test/app/kanjilearn)
 #   LOG      where Orca's whole debug log is kept (default: a scratch file)
-# Needs orca (with speech-dispatcher), at-spi2-core, dbus-x11, xvfb, xdotool
+# Needs orca (with speech-dispatcher), at-spi2-core, dbus-daemon, xvfb, xdotool
 # and xclip (scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
