@@ -235,11 +235,7 @@ CellGrid::CellGrid(const ExpressionGrid &expressionGrid, QWidget *parent)
     : QWidget(parent)
     , m_expressionGrid(expressionGrid)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(gridFactory);
     setObjectName("grid");
     // A stop of the Tab order only: a click on a cell picks it and leaves the
     // focus where it was.

@@ -96,15 +96,6 @@ QAccessibleInterface *windowFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-void installWindowAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(windowFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
@@ -112,7 +103,7 @@ CheckerWindow::CheckerWindow(const KanjiTable &table, QWidget *parent)
     , m_expressionGrid(table, *this)
     , m_verbPanel(*this)
 {
-    installWindowAccessibility();
+    QAccessible::installFactory(windowFactory);
     setObjectName("Form2");
     setWindowTitle("Tamsfield University, Japan");
     setFixedSize(twipsRect(0, 0, 8115, 7365).size());

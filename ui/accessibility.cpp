@@ -90,11 +90,7 @@ void notifyResultChanged(QWidget *result)
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(announcerFactory);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(announcerFactory);
     setObjectName("announcer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -205,11 +205,8 @@ QAccessibleInterface *entryBoxFactory(const QString &className, QObject *object)
 EntryBox::EntryBox(QWidget *parent, int maxLength)
     : QLineEdit(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(entryBoxFactory);
-        return true;
-    }();
-    (void)accessible;
+    // Qt installs a factory once, however often it is asked.
+    QAccessible::installFactory(entryBoxFactory);
     setMaxLength(maxLength);
     setValidator(new WholeCharacters(this));
     // Typing after an undone paste starts a new history: the paste cannot come back.

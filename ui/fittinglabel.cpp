@@ -94,11 +94,7 @@ QAccessibleInterface *fittingLabelFactory(const QString &className, QObject *obj
 FittingLabel::FittingLabel(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(fittingLabelFactory);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(fittingLabelFactory);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
