@@ -49,7 +49,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "the package has no long description"
 depends=$(field Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-liberation2; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed: $depends"
 done
 echo "Depends: $depends"
